@@ -1,0 +1,40 @@
+# Two entry points: `make run` and `make test`.
+BUILD ?= build
+SAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+# Debian packages the build and the tests need: package name, then a file that shows it is present.
+DEPS := cmake:/usr/bin/cmake ninja-build:/usr/bin/ninja g++:/usr/bin/g++ pkg-config:/usr/bin/pkg-config \
+        libncurses-dev:/usr/include/ncursesw/curses.h libgtest-dev:/usr/include/gtest/gtest.h \
+        libbenchmark-dev:/usr/include/benchmark/benchmark.h tmux:/usr/bin/tmux
+
+.PHONY: run test build deps sanitize clean
+
+deps:
+	@missing=""; for d in $(DEPS); do pkg=$${d%%:*}; file=$${d#*:}; \
+	  [ -e "$$file" ] || missing="$$missing $$pkg"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else echo "Missing packages:$$missing (run as root, or install them with apt-get)"; exit 1; fi; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/talvex $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests once more on a build with AddressSanitizer and UBSan.
+sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVEX_SANITIZE=ON -DTALVEX_BENCH=OFF >/dev/null
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)
