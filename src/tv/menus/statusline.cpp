@@ -1,0 +1,180 @@
+#include "tv/menus/statusline.h"
+
+TStatusItem::TStatusItem(std::string_view aText, ushort key, ushort cmd, TStatusItem* aNext)
+    : next(aNext), text(aText), command(cmd), keyCode(key)
+{
+}
+
+TStatusItem::~TStatusItem()
+{
+    TStatusItem* p = next;
+    next = nullptr;
+    while (p) {
+        TStatusItem* n = p->next;
+        p->next = nullptr;
+        delete p;
+        p = n;
+    }
+}
+
+TStatusDef::TStatusDef(ushort aMin, ushort aMax, TStatusItem* someItems, TStatusDef* aNext)
+    : next(aNext), min(aMin), max(aMax), items(someItems)
+{
+}
+
+TStatusDef::~TStatusDef()
+{
+    delete items;
+    TStatusDef* p = next;
+    next = nullptr;
+    while (p) {
+        TStatusDef* n = p->next;
+        p->next = nullptr;
+        delete p;
+        p = n;
+    }
+}
+
+TStatusDef& operator+(TStatusDef& s1, TStatusItem& s2)
+{
+    TStatusDef* def = &s1;
+    while (def->next) def = def->next;
+    if (!def->items)
+        def->items = &s2;
+    else {
+        TStatusItem* cur = def->items;
+        while (cur->next) cur = cur->next;
+        cur->next = &s2;
+    }
+    return s1;
+}
+
+TStatusDef& operator+(TStatusDef& s1, TStatusDef& s2)
+{
+    TStatusDef* cur = &s1;
+    while (cur->next) cur = cur->next;
+    cur->next = &s2;
+    return s1;
+}
+
+TStatusLine::TStatusLine(const TRect& bounds, TStatusDef& aDefs) : TView(bounds), defs(&aDefs)
+{
+    options |= ofPreProcess;
+    eventMask |= evBroadcast;
+    growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+    findItems();
+}
+
+TStatusLine::~TStatusLine() { delete defs; }
+
+TPalette& TStatusLine::getPalette() const
+{
+    static TPalette palette("\x02\x03\x04\x05\x06\x07", 6);
+    return palette;
+}
+
+void TStatusLine::findItems()
+{
+    TStatusDef* p = defs;
+    while (p && (helpCtx < p->min || helpCtx > p->max)) p = p->next;
+    items = p ? p->items : nullptr;
+}
+
+void TStatusLine::draw() { drawSelect(nullptr); }
+
+void TStatusLine::drawSelect(TStatusItem* selected)
+{
+    ushort cNormal = getColor(0x0301), cSelect = getColor(0x0604);
+    ushort cNormDisabled = getColor(0x0202), cSelDisabled = getColor(0x0505);
+    TDrawBuffer b;
+    b.moveChar(0, ' ', static_cast<uchar>(cNormal), static_cast<ushort>(size.x));
+    int i = 0;
+    for (TStatusItem* t = items; t; t = t->next) {
+        if (t->text.empty()) continue;
+        int l = cstrlen(t->text);
+        if (i + l < size.x) {
+            ushort color;
+            if (commandEnabled(t->command))
+                color = (t == selected) ? cSelect : cNormal;
+            else
+                color = (t == selected) ? cSelDisabled : cNormDisabled;
+            b.moveChar(static_cast<ushort>(i), ' ', static_cast<uchar>(color), 1);
+            b.moveCStr(static_cast<ushort>(i + 1), t->text, color);
+            b.moveChar(static_cast<ushort>(i + l + 1), ' ', static_cast<uchar>(color), 1);
+        }
+        i += l + 2;
+    }
+    if (i < size.x - 2) {
+        const char* h = hint(helpCtx);
+        if (h && *h) {
+            b.moveStr(static_cast<ushort>(i), "\xB3 ", static_cast<uchar>(cNormal));
+            i += 2;
+            b.moveStr(static_cast<ushort>(i), h, static_cast<uchar>(cNormal), static_cast<ushort>(size.x - i));
+        }
+    }
+    writeLine(0, 0, size.x, 1, b);
+}
+
+TStatusItem* TStatusLine::itemMouseIsIn(TPoint mouse)
+{
+    if (mouse.y != 0) return nullptr;
+    int i = 0;
+    for (TStatusItem* t = items; t; t = t->next) {
+        if (t->text.empty()) continue;
+        int k = i + cstrlen(t->text) + 2;
+        if (mouse.x >= i && mouse.x < k) return t;
+        i = k;
+    }
+    return nullptr;
+}
+
+void TStatusLine::handleEvent(TEvent& event)
+{
+    TView::handleEvent(event);
+    switch (event.what) {
+    case evMouseDown: {
+        TStatusItem* t = nullptr;
+        do {
+            TPoint mouse = makeLocal(event.mouse.where);
+            if (t != itemMouseIsIn(mouse)) drawSelect(t = itemMouseIsIn(mouse));
+        } while (mouseEvent(event, evMouseMove));
+        if (t && t->command != 0 && commandEnabled(t->command)) {
+            event.what = evCommand;
+            event.message.command = t->command;
+            event.message.infoPtr = nullptr;
+            putEvent(event);
+        }
+        clearEvent(event);
+        drawView();
+        break;
+    }
+    case evKeyDown:
+        for (TStatusItem* t = items; t; t = t->next) {
+            if (t->keyCode != kbNoKey && event.keyDown.keyCode == t->keyCode && commandEnabled(t->command)) {
+                event.what = evCommand;
+                event.message.command = t->command;
+                event.message.infoPtr = nullptr;
+                return;
+            }
+        }
+        break;
+    case evBroadcast:
+        if (event.message.command == cmCommandSetChanged) drawView();
+        break;
+    default:
+        break;
+    }
+}
+
+const char* TStatusLine::hint(ushort) { return ""; }
+
+void TStatusLine::update()
+{
+    TView* p = TopView();
+    ushort h = p ? p->getHelpCtx() : hcNoContext;
+    if (helpCtx != h) {
+        helpCtx = h;
+        findItems();
+        drawView();
+    }
+}

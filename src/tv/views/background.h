@@ -1,0 +1,12 @@
+// TBackground: fills its area with one pattern character.
+#pragma once
+#include "tv/views/view.h"
+
+class TBackground : public TView {
+public:
+    TBackground(const TRect& bounds, char aPattern);
+    void draw() override;
+    TPalette& getPalette() const override;
+
+    char pattern;
+};

@@ -1,0 +1,73 @@
+#include "tv/views/dialog.h"
+
+#include "tv/views/palettes.h"
+
+TDialog::TDialog(const TRect& bounds, std::string_view aTitle)
+    : TWindowInit(&TDialog::initFrame), TWindow(bounds, aTitle, wnNoNumber)
+{
+    growMode = 0;
+    flags = wfMove | wfClose;
+    palette = dpGrayDialog;
+}
+
+TPalette& TDialog::getPalette() const
+{
+    static TPalette gray(cpGrayDialog, 32);
+    static TPalette blue(cpBlueDialog, 32);
+    static TPalette cyan(cpCyanDialog, 32);
+    switch (palette) {
+    case dpBlueDialog: return blue;
+    case dpCyanDialog: return cyan;
+    default: return gray;
+    }
+}
+
+void TDialog::handleEvent(TEvent& event)
+{
+    TWindow::handleEvent(event);
+    switch (event.what) {
+    case evKeyDown:
+        switch (event.keyDown.keyCode) {
+        case kbEsc:
+            event.what = evCommand;
+            event.message.command = cmCancel;
+            event.message.infoPtr = nullptr;
+            putEvent(event);
+            clearEvent(event);
+            break;
+        case kbEnter:
+            event.what = evBroadcast;
+            event.message.command = cmDefault;
+            event.message.infoPtr = nullptr;
+            putEvent(event);
+            clearEvent(event);
+            break;
+        default:
+            break;
+        }
+        break;
+    case evCommand:
+        switch (event.message.command) {
+        case cmOK:
+        case cmCancel:
+        case cmYes:
+        case cmNo:
+            if (state & sfModal) {
+                endModal(event.message.command);
+                clearEvent(event);
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool TDialog::valid(ushort command)
+{
+    if (command == cmCancel) return true;
+    return TGroup::valid(command);
+}

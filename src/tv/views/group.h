@@ -1,0 +1,76 @@
+// TGroup: a view that owns other views. Its sub-views form a ring through
+// `next`; `last` is the back-most view and first() the front-most. Keyboard and
+// command events go to the focused view (with pre- and post-processing), mouse
+// events to the view under the mouse, broadcasts to all.
+#pragma once
+#include "tv/views/view.h"
+
+#include <functional>
+#include <vector>
+
+class TGroup : public TView {
+public:
+    explicit TGroup(const TRect& bounds);
+    ~TGroup() override;
+    void shutDown() override;
+
+    ushort execView(TView* p);
+    ushort execute() override;
+    void awaken() override;
+
+    void insertView(TView* p, TView* target);
+    void remove(TView* p);
+    void removeView(TView* p);
+    void resetCurrent();
+    void setCurrent(TView* p, selectMode mode);
+    void selectNext(bool forwards);
+    bool focusNext(bool forwards);
+    TView* firstThat(bool (*func)(TView*, void*), void* args);
+    TView* firstThat(const std::function<bool(TView*)>& func);
+    void forEach(void (*func)(TView*, void*), void* args);
+    void forEach(const std::function<void(TView*)>& func);
+    void insert(TView* p);
+    void insertBefore(TView* p, TView* target);
+    TView* at(short index);
+    TView* firstMatch(ushort aState, ushort aOptions);
+    short indexOf(TView* p);
+    bool matches(TView* p);
+    TView* first();
+
+    void changeBounds(const TRect& bounds) override;
+    ushort dataSize() override;
+    void getData(void* rec) override;
+    void setData(void* rec) override;
+    void draw() override;
+    void drawSubViews(TView* p, TView* bottom);
+    void redraw();
+    void lock();
+    void unlock();
+    void resetCursor() override;
+    void endModal(ushort command) override;
+    virtual void eventError(TEvent& event);
+    ushort getHelpCtx() override;
+    void handleEvent(TEvent& event) override;
+    void setState(ushort aState, bool enable) override;
+    bool valid(ushort command) override;
+
+    void getBuffer();
+    void freeBuffer();
+    TView* findNext(bool forwards);
+
+    TView* last = nullptr;
+    TView* current = nullptr;
+    phaseType phase = phFocused;
+    TScreenCell* buffer = nullptr;
+    uchar lockFlag = 0;
+    ushort endState = 0;
+    TRect clip;
+
+private:
+    void focusView(TView* p, bool enable);
+    void selectView(TView* p, bool enable);
+    void doHandle(TView* p, TEvent& event);
+};
+
+// The view a modal loop currently runs (set by execView).
+extern TView* TheTopView;

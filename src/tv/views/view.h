@@ -1,0 +1,143 @@
+// TView: the base of everything on screen. A view owns a rectangle of its
+// owner group, draws itself, takes events and has state and options flags.
+#pragma once
+#include "tv/base/commandset.h"
+#include "tv/base/event.h"
+#include "tv/base/object.h"
+#include "tv/base/palette.h"
+#include "tv/base/point.h"
+#include "tv/views/drawbuffer.h"
+#include "tv/views/viewconst.h"
+
+#include <string_view>
+
+class TGroup;
+
+class TView : public TObject {
+public:
+    enum phaseType { phFocused, phPreProcess, phPostProcess };
+    enum selectMode { normalSelect, enterSelect, leaveSelect };
+
+    explicit TView(const TRect& bounds);
+    ~TView() override;
+    void shutDown() override;
+
+    // --- geometry ---
+    virtual void sizeLimits(TPoint& min, TPoint& max);
+    TRect getBounds() const;
+    TRect getExtent() const;
+    TRect getClipRect() const;
+    bool mouseInView(TPoint mouse);
+    bool containsMouse(TEvent& event);
+    void locate(TRect& bounds);
+    virtual void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, TPoint maxSize);
+    virtual void calcBounds(TRect& bounds, TPoint delta);
+    virtual void changeBounds(const TRect& bounds);
+    void growTo(int x, int y);
+    void moveTo(int x, int y);
+    void setBounds(const TRect& bounds);
+    TPoint makeGlobal(TPoint source);
+    TPoint makeLocal(TPoint source);
+
+    // --- help, validity, data ---
+    virtual ushort getHelpCtx();
+    virtual bool valid(ushort command);
+    virtual ushort dataSize();
+    virtual void getData(void* rec);
+    virtual void setData(void* rec);
+    virtual void awaken();
+
+    // --- drawing ---
+    void hide();
+    void show();
+    virtual void draw();
+    void drawView();
+    bool exposed();
+    void drawHide(TView* lastView);
+    void drawShow(TView* lastView);
+    void drawUnderRect(TRect& r, TView* lastView);
+    void drawUnderView(bool doShadow, TView* lastView);
+    ushort getColor(ushort color);
+    virtual TPalette& getPalette() const;
+    uchar mapColor(uchar index);
+    void writeBuf(int x, int y, int w, int h, const TScreenCell* b);
+    void writeBuf(int x, int y, int w, int h, const TDrawBuffer& b) { writeBuf(x, y, w, h, b.data); }
+    void writeChar(int x, int y, char c, uchar color, int count);
+    void writeLine(int x, int y, int w, int h, const TScreenCell* b);
+    void writeLine(int x, int y, int w, int h, const TDrawBuffer& b) { writeLine(x, y, w, h, b.data); }
+    void writeStr(int x, int y, std::string_view str, uchar color);
+
+    // --- cursor ---
+    void blockCursor();
+    void normalCursor();
+    virtual void resetCursor();
+    void setCursor(int x, int y);
+    void showCursor();
+    void hideCursor();
+    void drawCursor();
+
+    // --- events ---
+    void clearEvent(TEvent& event);
+    bool eventAvail();
+    virtual void getEvent(TEvent& event);
+    virtual void handleEvent(TEvent& event);
+    virtual void putEvent(TEvent& event);
+    void keyEvent(TEvent& event);
+    bool mouseEvent(TEvent& event, ushort mask);
+
+    // --- commands ---
+    static bool commandEnabled(ushort command);
+    static void disableCommands(TCommandSet& commands);
+    static void enableCommands(TCommandSet& commands);
+    static void disableCommand(ushort command);
+    static void enableCommand(ushort command);
+    static void getCommands(TCommandSet& commands);
+    static void setCommands(TCommandSet& commands);
+    static void setCmdState(TCommandSet& commands, bool enable);
+
+    // --- modal ---
+    virtual void endModal(ushort command);
+    virtual ushort execute();
+
+    // --- state and focus ---
+    bool getState(ushort aState) const { return (state & aState) == aState; }
+    void select();
+    virtual void setState(ushort aState, bool enable);
+    bool focus();
+
+    // --- Z-order ---
+    TView* nextView();
+    TView* prevView();
+    TView* prev();
+    void makeFirst();
+    void putInFrontOf(TView* target);
+    TView* TopView();
+
+    TView* next = nullptr;
+    TPoint size;
+    ushort options = 0;
+    ushort eventMask = evMouseDown | evKeyDown | evCommand;
+    ushort state = sfVisible;
+    TPoint origin;
+    TPoint cursor;
+    uchar growMode = 0;
+    uchar dragMode = dmLimitLoY;
+    ushort helpCtx = hcNoContext;
+    TGroup* owner = nullptr;
+
+    static bool commandSetChanged;
+    static TCommandSet curCommandSet;
+    static bool showMarkers;
+    static uchar errorAttr;
+    static TPoint shadowSize;
+    static uchar shadowAttr;
+
+private:
+    void moveGrow(TPoint p, TPoint s, TRect& limits, TPoint minSize, TPoint maxSize, uchar mode);
+    void change(uchar mode, TPoint delta, TPoint& p, TPoint& s, ushort ctrlState);
+    friend class TGroup;
+};
+
+// Sends a message event to receiver; returns the infoPtr when the receiver
+// cleared the event (handled it), else null.
+void* message(TView* receiver, ushort what, ushort command, void* infoPtr);
