@@ -1,0 +1,39 @@
+#include "app/availability.h"
+
+#include "app/commands.h"
+#include "tv/views/view.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// Commands of features still to come.
+constexpr std::array<ushort, 29> unbuilt = {
+    cmLoad, cmMerge, cmSave, cmSaveAs, cmNew, cmChangeDirectory,
+    cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddButton, cmAddCheckBoxes, cmAddMultiCheckBoxes,
+    cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar, cmAddLabel,
+    cmDialogParameters, cmEditSelected, cmSelectAll, cmDeleteSelected,
+    cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
+    cmLoadPascalResource};
+// Still to come as well, kept apart for readability.
+constexpr std::array<ushort, 5> unbuiltMore = {cmLoadHelpCtxFile, cmConfiguration, cmAbout, cmGeneralHelp, cmHelp};
+} // namespace
+
+bool CommandBuilt(ushort command)
+{
+    return std::find(unbuilt.begin(), unbuilt.end(), command) == unbuilt.end() &&
+           std::find(unbuiltMore.begin(), unbuiltMore.end(), command) == unbuiltMore.end();
+}
+
+void DisableUnbuiltCommands()
+{
+    TCommandSet s;
+    for (ushort c : unbuilt) s.enableCmd(c);
+    for (ushort c : unbuiltMore) s.enableCmd(c);
+    TView::disableCommands(s);
+}
+
+void EnableBuiltCommand(ushort command)
+{
+    if (CommandBuilt(command)) TView::enableCommand(command);
+}

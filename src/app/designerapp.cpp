@@ -1,0 +1,178 @@
+#include "app/designerapp.h"
+
+#include "app/appstate.h"
+#include "app/availability.h"
+#include "app/commands.h"
+#include "app/designermenus.h"
+#include "app/indicators.h"
+#include "common/language.h"
+#include "common/recentre.h"
+#include "design/designdialog.h"
+#include "tv/dialogs/msgbox.h"
+#include "tv/menus/menubar.h"
+#include "tv/views/desktop.h"
+#include "tv/views/eventqueue.h"
+#include "tv/views/palettes.h"
+#include "tv/views/screen.h"
+
+TDesignerApp::TDesignerApp(const std::vector<std::string>& /*args*/)
+    : TProgInit(&TDesignerApp::initStatusLine, &TDesignerApp::initMenuBar, &TApplication::initDeskTop)
+{
+    Initialising = true;
+    CurrentFileName.clear();
+
+    FileNameIndicator = new TFileNameIndicator(TRect(0, 0, 1, 1));
+    deskTop->insert(FileNameIndicator);
+
+    // Without a configuration the target language is Pascal.
+    TargetLanguagePascal = true;
+    if (!TargetLanguagePascal) disableCommand(cmAddMultiCheckBoxes);
+
+    CurrentDesign = new TDesignDialog(TRect(10, 2, 70, TScreen::screenHeight - 5), "Talvex");
+    CurrentDesign->flags = wfMove | wfGrow | wfZoom;
+    deskTop->insert(CurrentDesign);
+    TEventQueue::repeatDelay = 1;
+
+    message(deskTop, evBroadcast, cmLanguageChanged, nullptr);
+    UpdateFileNameIndicator(CurrentFileName);
+    Initialising = false;
+    Modified = false;
+}
+
+TDesignerApp::~TDesignerApp()
+{
+    TObject::destroy(EmptyMenuBar);
+    EmptyMenuBar = nullptr;
+    CurrentDesign = nullptr;
+    FileNameIndicator = nullptr;
+}
+
+TMenuBar* TDesignerApp::initMenuBar(TRect r)
+{
+    DisableUnbuiltCommands();
+    EmptyMenuBar = NewEmptyMenuBar(r);
+    TMenuBar* bar = NewDesignerMenuBar(r);
+    if (!TScreen::hiResScreen || (TScreen::screenMode & 0xFF) == smMono) disableCommand(cmLines43);
+    return bar;
+}
+
+TStatusLine* TDesignerApp::initStatusLine(TRect r) { return NewDesignerStatusLine(r); }
+
+TPalette& TDesignerApp::getPalette() const
+{
+    // The application palettes plus entry 136, the selection colour.
+    static TPalette color(cpAppColor "\x4F", cpAppSize + 1);
+    static TPalette blackwhite(cpAppBlackWhite "\x70", cpAppSize + 1);
+    static TPalette monochrome(cpAppMonochrome "\x70", cpAppSize + 1);
+    switch (appPalette) {
+    case apBlackWhite: return blackwhite;
+    case apMonochrome: return monochrome;
+    default: return color;
+    }
+}
+
+void TDesignerApp::handleEvent(TEvent& event)
+{
+    if (event.what == evCommand && event.message.command == cmQuit && !ConfirmSaveChanges()) clearEvent(event);
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbEsc && DragFlag) {
+        DragFlag = false;
+        if (FloatingWindow) {
+            TObject::destroy(FloatingWindow);
+            FloatingWindow = nullptr;
+            DraggedControl = nullptr;
+        }
+    }
+    TApplication::handleEvent(event);
+    if (event.what != evCommand) return;
+    switch (event.message.command) {
+    case cmLines25:
+        SetLineMode(false);
+        break;
+    case cmLines43:
+        SetLineMode(true);
+        break;
+    case cmDosShell:
+        dosShell();
+        break;
+    case cmToggleToolbox:
+        toggleToolbox();
+        break;
+    default:
+        return;
+    }
+    clearEvent(event);
+}
+
+void TDesignerApp::idle()
+{
+    TApplication::idle();
+    if (!Initialising && CurrentDesign && CurrentDesign->PosIndicator) CurrentDesign->PosIndicator->Update();
+    if (DragFlag && FloatingWindow) {
+        if (deskTop->mouseInView(TEventQueue::mouseWhere)) {
+            TPoint p = deskTop->makeLocal(TEventQueue::mouseWhere) - FloatingWindow->size + TPoint(1, 1);
+            FloatingWindow->moveTo(p.x, p.y);
+        } else {
+            DragFlag = false;
+            TObject::destroy(FloatingWindow);
+            FloatingWindow = nullptr;
+            DraggedControl = nullptr;
+        }
+    }
+}
+
+void TDesignerApp::outOfMemory() { messageBox("Insufficient memory for this operation.", mfError | mfOKButton); }
+
+void TDesignerApp::SetLineMode(bool manyLines)
+{
+    bool isMany = (TScreen::screenMode & smFont8x8) != 0;
+    if (manyLines == isMany) return;
+    setScreenMode(manyLines ? TScreen::screenMode | smFont8x8 : TScreen::screenMode & ~smFont8x8);
+    afterScreenSwitch();
+}
+
+void TDesignerApp::screenResized()
+{
+    TApplication::screenResized();
+    if (!TScreen::hiResScreen || (TScreen::screenMode & 0xFF) == smMono)
+        disableCommand(cmLines43);
+    else
+        enableCommand(cmLines43);
+    afterScreenSwitch();
+}
+
+void TDesignerApp::afterScreenSwitch()
+{
+    if (CurrentDesign) {
+        CurrentDesign->SavedBounds = deskTop->getExtent();
+        Recentre(CurrentDesign);
+    }
+    UpdateFileNameIndicator(CurrentFileName);
+    if (ToolboxWindow) {
+        TRect r = ToolboxRect;
+        ToolboxWindow->locate(r);
+    }
+}
+
+void TDesignerApp::toggleToolbox()
+{
+    // Without a Tools window there is nothing to show or hide.
+    if (!ToolboxWindow) return;
+    ToolboxShown = !ToolboxShown;
+    if (ToolboxShown) {
+        deskTop->lock();
+        deskTop->remove(ToolboxWindow);
+        deskTop->insertBefore(ToolboxWindow, CurrentDesign);
+        ToolboxWindow->show();
+        if (CurrentDesign) CurrentDesign->select();
+        deskTop->unlock();
+    } else {
+        ToolboxWindow->hide();
+    }
+}
+
+bool ConfirmSaveChanges()
+{
+    // Nothing in the designer can change a design yet, so there is never
+    // anything to save; the question comes with saving designs.
+    return !Modified;
+}

@@ -1,0 +1,145 @@
+#include "design/designdialog.h"
+
+#include "app/appstate.h"
+#include "app/availability.h"
+#include "app/commands.h"
+#include "app/indicators.h"
+#include "common/language.h"
+#include "design/designbackground.h"
+#include "design/selection.h"
+#include "tv/app/program.h"
+#include "tv/views/desktop.h"
+#include "tv/views/eventqueue.h"
+#include "tv/views/frame.h"
+#include "tv/views/palettes.h"
+
+TDesignDialog::TDesignDialog(const TRect& bounds, std::string_view aTitle)
+    : TWindowInit(&TDesignDialog::initFrame), TDialog(bounds, aTitle.substr(0, maxDialogTitle)), SavedBounds(bounds)
+{
+    InitDefaults();
+    options &= ~ofTopSelect;
+    createPositionIndicator();
+    TRect e = getExtent();
+    e.grow(-1, -1);
+    Background = new TDesignBackground(e);
+    insert(Background);
+}
+
+TDesignDialog::~TDesignDialog() = default;
+
+void TDesignDialog::shutDown()
+{
+    Background = nullptr;
+    PosIndicator = nullptr;
+    TDialog::shutDown();
+}
+
+void TDesignDialog::InitDefaults()
+{
+    Attr.Block = TDialogAttrBlock{};
+    Attr.Extras.Clear();
+    Attr.Block.FunctionName.set(TargetLanguagePascal ? "MakeDialog" : "makeDialog");
+    Attr.Block.DataRecName.set(TargetLanguagePascal ? "DataRec" : "dataRec");
+    Attr.Block.ClassName.set(TargetLanguagePascal ? "PDialog" : "TDialog");
+    Attr.Block.HelpCtxName.set("hcNoContext");
+    Attr.Block.Options.Options = 0x1043;
+    Attr.Block.Options.EventMask = 0xFFFF;
+    Attr.Block.WindowFlags = wfMove | wfClose;
+    helpCtx = 1;
+}
+
+// The position indicator sits on the bottom frame line, in front of the frame.
+void TDesignDialog::createPositionIndicator()
+{
+    TRect e = getExtent();
+    PosIndicator = new TPositionIndicator(TRect(e.b.x - 14, e.b.y - 1, e.b.x - 3, e.b.y));
+    if (frame)
+        insertBefore(PosIndicator, frame);
+    else
+        insert(PosIndicator);
+}
+
+ushort TDesignDialog::getHelpCtx()
+{
+    if (TryMode) return hcTryMode;
+    if (OrderingMode) return hcOrderingMode;
+    return TDialog::getHelpCtx();
+}
+
+TPalette& TDesignDialog::getPalette() const
+{
+    // The dialog palettes with entry 33, the selection colour (application entry 136).
+    static TPalette gray(cpGrayDialog "\x88", 33);
+    static TPalette blue(cpBlueDialog "\x88", 33);
+    static TPalette cyan(cpCyanDialog "\x88", 33);
+    switch (palette) {
+    case dpBlueDialog: return blue;
+    case dpCyanDialog: return cyan;
+    default: return gray;
+    }
+}
+
+void TDesignDialog::sizeLimits(TPoint& min, TPoint& max)
+{
+    TDialog::sizeLimits(min, max);
+    min = {10, 3};
+}
+
+void TDesignDialog::setState(ushort aState, bool enable)
+{
+    TDialog::setState(aState, enable);
+    if (!(aState & sfSelected) || !enable || bringingToFront || !owner) return;
+    bringingToFront = true;
+    TGroup* desk = owner;
+    if (ToolboxShown && ToolboxWindow && ToolboxWindow->owner == desk) {
+        // Keep the Tools window in front of the dialog.
+        desk->lock();
+        desk->remove(ToolboxWindow);
+        desk->remove(this);
+        desk->insert(this);
+        desk->insert(ToolboxWindow);
+        desk->unlock();
+    } else {
+        makeFirst();
+    }
+    bringingToFront = false;
+}
+
+void TDesignDialog::updateEditCommands()
+{
+    if (SelectionList.Count() >= 2) {
+        disableCommand(cmEditSelected);
+        disableCommand(cmAddLabel);
+    } else {
+        EnableBuiltCommand(cmEditSelected);
+        EnableBuiltCommand(cmAddLabel);
+    }
+}
+
+void TDesignDialog::handleEvent(TEvent& event)
+{
+    // 1. While a tool is carried, only broadcasts get through.
+    if (DragFlag && event.what != evBroadcast) {
+        clearEvent(event);
+        return;
+    }
+    // 2. Remember the Shift state unless a left-button drag is under way. Many
+    // terminals keep Shift+click for themselves, so Ctrl counts as Shift.
+    if (!(TEventQueue::mouseButtons & mbLeftButton))
+        ShiftDown = (TEventQueue::shiftState & (kbShift | kbCtrlShift)) != 0;
+    // 3. and 4. Try and ordering mode are handled by their own code once built.
+    if (TryMode || OrderingMode || (event.what == evCommand && event.message.command == cmOrder)) {
+        TDialog::handleEvent(event);
+        return;
+    }
+    // 5. By event.
+    if (event.what == evCommand && event.message.command == cmZoom) {
+        TDialog::handleEvent(event);
+        redraw();
+        return;
+    }
+    // 6. Command enabling by the size of the selection.
+    updateEditCommands();
+    // 7. What is left goes to the dialog.
+    if (event.what != evNothing) TDialog::handleEvent(event);
+}
