@@ -1,0 +1,131 @@
+#include "app/appstate.h"
+#include "app/commands.h"
+#include "design/designdialog.h"
+#include "support/designerapp.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MenusTest : public DesignerTest {};
+
+TEST_F(MenusTest, MenuBarShowsTheSevenMenus)
+{
+    run();
+    EXPECT_EQ(term->rowText(0).substr(0, 53), "  File  Add  Edit  Operations  Options  Window  Help ");
+}
+
+struct MenuBoxCase {
+    const char* name;
+    ushort altKey;
+    int left;                       // screen column where the box starts
+    std::vector<std::string> lines; // the box rows between the frame lines, without the frame columns
+};
+
+class MenuBoxes : public MenusTest, public ::testing::WithParamInterface<MenuBoxCase> {};
+
+// Each pull-down menu shows its items and key texts exactly.
+TEST_P(MenuBoxes, ShowItemsAndKeyTexts)
+{
+    const MenuBoxCase& c = GetParam();
+    term->pushKey(c.altKey);
+    std::vector<std::string> seen;
+    term->pushAction([&] {
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            std::string row = term->rowText(static_cast<int>(2 + i), c.left + 2, static_cast<int>(c.lines[i].size()));
+            seen.push_back(row);
+        }
+    });
+    term->pushKey(kbEsc);
+    run();
+    EXPECT_EQ(seen, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designer, MenuBoxes,
+    ::testing::Values(
+        MenuBoxCase{"File", kbAltF, 0,
+                    {" Load...        F3 ", " Merge...  Ctrl-F3 ", " Save           F2 ", " Save As...        ",
+                     " New               ", "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4",
+                     " Change dir...     ", " Dos               ", " Exit        Alt-X "}},
+        MenuBoxCase{"Add", kbAltA, 6,
+                    {" Static text       Ctrl-S ", " Input line        Ctrl-I ", " Input longint     Ctrl-G ",
+                     " Button            Ctrl-B ", " Check boxes       Ctrl-C ", " MultiCheck boxes  Ctrl-T ",
+                     " Radio buttons     Ctrl-R ", " List box          Ctrl-X ", " Memo              Ctrl-M ",
+                     " H. Scrollbar      Ctrl-H ", " V. Scrollbar      Ctrl-V ", " Label             Ctrl-L "}},
+        MenuBoxCase{"Edit", kbAltE, 11,
+                    {" Dialog Parameters...      ", " Edit selected          F7 ", " Select All             F4 ",
+                     " Delete selected  Ctrl-Del "}},
+        MenuBoxCase{"Operations", kbAltP, 17,
+                    {" Try                       F9 ", " Order                     F8 "}},
+        MenuBoxCase{"Options", kbAltO, 29,
+                    {" Load Help ctx file... ", " 25 Line display       ", " 43/50 Line display    ",
+                     " Configuration...      "}},
+        MenuBoxCase{"Window", kbAltW, 38,
+                    {" Resize/move  Ctrl-F5 ", " Zoom              F5 ", " Next              F6 ",
+                     " Close         Alt-F3 "}},
+        MenuBoxCase{"Help", kbAltH, 46, {" General Help ", "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4", " About        "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
+{
+    // "Load..." is disabled: drawn in the menu's disabled colour, and F3 does nothing.
+    term->pushKey(kbAltF);
+    uchar loadAttr = 0, exitAttr = 0;
+    term->pushAction([&] {
+        loadAttr = term->attrAt(4, 2);
+        exitAttr = term->attrAt(5, 10);
+    });
+    term->pushKey(kbEsc);
+    term->pushKey(kbF3);
+    run();
+    EXPECT_EQ(loadAttr, 0x78);
+    EXPECT_EQ(exitAttr, 0x70);
+    EXPECT_FALSE(TView::commandEnabled(cmLoad));
+    EXPECT_FALSE(TView::commandEnabled(cmTry));
+    EXPECT_TRUE(TView::commandEnabled(cmDosShell));
+}
+
+TEST_F(MenusTest, LinesFortyThreeIsDisabledOnA25RowTerminal)
+{
+    EXPECT_FALSE(TView::commandEnabled(cmLines43));
+    EXPECT_TRUE(TView::commandEnabled(cmLines25));
+}
+
+struct StatusCase {
+    const char* name;
+    bool tryMode, orderingMode;
+    const char* text;
+};
+
+class StatusLines : public MenusTest, public ::testing::WithParamInterface<StatusCase> {};
+
+// The status line picks its keys by the design dialog's help context.
+TEST_P(StatusLines, FollowTheMode)
+{
+    TryMode = GetParam().tryMode;
+    OrderingMode = GetParam().orderingMode;
+    run();
+    std::string expected = GetParam().text;
+    EXPECT_EQ(term->rowText(24).substr(0, expected.size()), expected);
+    TryMode = OrderingMode = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designer, StatusLines,
+    ::testing::Values(
+        StatusCase{"Design", false, false,
+                   " F1 Help  Alt-X Exit  F4 Select All  F7 Edit  F8 Order  F9 Try  ^F6 Toolbox "},
+        StatusCase{"Try", true, false, " F1 Help  F9 Exit Try Mode  "},
+        StatusCase{"Ordering", false, true, " F1 Help  F8 Exit Ordering Mode  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenusTest, AltXEndsTheProgram)
+{
+    term->pushKey(kbAltX);
+    app->run();
+    SUCCEED();
+}
+
+}
