@@ -1,0 +1,10 @@
+# End-to-end tests: the real program in a tmux terminal.
+find_program(TMUX_PROGRAM tmux)
+if(TMUX_PROGRAM)
+  file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_e2e.sh)
+  foreach(script ${e2e_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:talvex>)
+    set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
+  endforeach()
+endif()
