@@ -54,14 +54,10 @@ void THeadlessBackend::pushWheel(TPoint where, uchar wheel)
 
 void THeadlessBackend::pushResize(int c, int r)
 {
-    pushAction([this, c, r] {
-        cols = c;
-        rows = r;
-        cells.assign(static_cast<size_t>(c) * r, TScreenCell{});
-        Step s{Step::input, {}, {}, 0};
-        s.in.kind = TInputKind::resize;
-        script.push_front(s);
-    });
+    Step s{Step::input, {}, {}, 0};
+    s.in.kind = TInputKind::resize;
+    s.in.where = {c, r};
+    script.push_back(s);
 }
 
 void THeadlessBackend::pushAction(std::function<void()> action)
@@ -142,11 +138,19 @@ bool THeadlessBackend::waitInput(TRawInput& out, long timeoutMs)
             auto fn = std::move(s.fn);
             script.pop_front();
             fn();
-            continue;
+            // The action may have changed the program's state (put an event):
+            // let it look before waiting again.
+            return false;
         }
         out = s.in;
         script.pop_front();
         idleWaits = 0;
+        if (out.kind == TInputKind::resize) {
+            // The terminal takes its new size when the program learns of it.
+            cols = out.where.x;
+            rows = out.where.y;
+            cells.assign(static_cast<size_t>(cols) * rows, TScreenCell{});
+        }
         if (out.kind == TInputKind::mouse) {
             if (out.wheel)
                 out.buttons = buttonsHeld;

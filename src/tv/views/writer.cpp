@@ -48,25 +48,39 @@ void TViewWriter::occlude(TGroup* g, TView* s, TView* child, int y, int x1, int 
         int sx1 = s->origin.x, sx2 = sx1 + s->size.x;
         int sy1 = s->origin.y, sy2 = sy1 + s->size.y;
         if (y >= sy1 && y < sy2 && x1 < sx2 && x2 > sx1) {
-            if (x1 < sx1) occlude(g, behind(g, s), child, y, x1, sx1, base, baseX, shadowed);
-            if (x2 > sx2) occlude(g, behind(g, s), child, y, sx2, x2, base, baseX, shadowed);
+            // The parts beside the view may still lie under its shadow.
+            if (x1 < sx1) shade(g, s, child, y, x1, sx1, base, baseX, shadowed);
+            if (x2 > sx2) shade(g, s, child, y, sx2, x2, base, baseX, shadowed);
             return;
         }
-        if ((s->state & sfShadow) && !shadowed && y >= sy1 + TView::shadowSize.y &&
-            y < sy2 + TView::shadowSize.y) {
-            int hx1 = sx1 + TView::shadowSize.x, hx2 = sx2 + TView::shadowSize.x;
-            if (y < sy2) hx1 = std::max(hx1, sx2);
-            if (x1 < hx2 && x2 > hx1) {
-                int a = std::max(x1, hx1), b = std::min(x2, hx2);
-                if (x1 < a) occlude(g, behind(g, s), child, y, x1, a, base, baseX, false);
-                occlude(g, behind(g, s), child, y, a, b, base, baseX, true);
-                if (b < x2) occlude(g, behind(g, s), child, y, b, x2, base, baseX, false);
-                return;
-            }
+        if (s->state & sfShadow) {
+            shade(g, s, child, y, x1, x2, base, baseX, shadowed);
+            return;
         }
     }
     if (s != child) return;
     emit(g, y, x1, x2, base, baseX, shadowed);
+}
+
+// Darkens the part of the segment under s's shadow, then goes on behind s.
+void TViewWriter::shade(TGroup* g, TView* s, TView* child, int y, int x1, int x2, const TScreenCell* base,
+                        int baseX, bool shadowed)
+{
+    TView* next = behind(g, s);
+    int sx1 = s->origin.x, sx2 = sx1 + s->size.x;
+    int sy1 = s->origin.y, sy2 = sy1 + s->size.y;
+    if ((s->state & sfShadow) && !shadowed && y >= sy1 + TView::shadowSize.y && y < sy2 + TView::shadowSize.y) {
+        int hx1 = sx1 + TView::shadowSize.x, hx2 = sx2 + TView::shadowSize.x;
+        if (y < sy2) hx1 = std::max(hx1, sx2);
+        if (x1 < hx2 && x2 > hx1) {
+            int a = std::max(x1, hx1), b = std::min(x2, hx2);
+            if (x1 < a) occlude(g, next, child, y, x1, a, base, baseX, false);
+            occlude(g, next, child, y, a, b, base, baseX, true);
+            if (b < x2) occlude(g, next, child, y, b, x2, base, baseX, false);
+            return;
+        }
+    }
+    occlude(g, next, child, y, x1, x2, base, baseX, shadowed);
 }
 
 void TViewWriter::emit(TGroup* g, int y, int x1, int x2, const TScreenCell* base, int baseX, bool shadowed)

@@ -18,6 +18,8 @@ private:
                         bool shadowed);
     static void occlude(TGroup* g, TView* s, TView* child, int y, int x1, int x2, const TScreenCell* base,
                         int baseX, bool shadowed);
+    static void shade(TGroup* g, TView* s, TView* child, int y, int x1, int x2, const TScreenCell* base, int baseX,
+                      bool shadowed);
     static void emit(TGroup* g, int y, int x1, int x2, const TScreenCell* base, int baseX, bool shadowed);
     static void toScreen(int y, int x1, int x2, const TScreenCell* base, int baseX, bool shadowed);
 };
