@@ -16,7 +16,7 @@ constexpr std::array<ushort, 29> unbuilt = {
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
     cmLoadPascalResource};
 // Still to come as well, kept apart for readability.
-constexpr std::array<ushort, 5> unbuiltMore = {cmLoadHelpCtxFile, cmConfiguration, cmAbout, cmGeneralHelp, cmHelp};
+constexpr std::array<ushort, 4> unbuiltMore = {cmLoadHelpCtxFile, cmConfiguration, cmGeneralHelp, cmHelp};
 } // namespace
 
 bool CommandBuilt(ushort command)

@@ -1,5 +1,6 @@
 #include "app/designerapp.h"
 
+#include "app/about.h"
 #include "app/appstate.h"
 #include "app/availability.h"
 #include "app/commands.h"
@@ -96,6 +97,9 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmToggleToolbox:
         toggleToolbox();
+        break;
+    case cmAbout:
+        ShowAbout();
         break;
     default:
         return;

@@ -1,5 +1,6 @@
 #include "tv/controls/button.h"
 
+#include "tv/stream/stream.h"
 #include "tv/views/group.h"
 
 #include <cctype>
@@ -203,3 +204,28 @@ void TButton::press()
         putEvent(e);
     }
 }
+
+// ---------------------------------------------------------------- streams
+
+TButton::TButton(TStream& s) : TView(s)
+{
+    title = s.readStr();
+    command = s.readWord();
+    flags = s.readByte();
+    amDefault = s.readBool();
+    if (!commandEnabled(command))
+        state |= sfDisabled;
+    else
+        state &= ~sfDisabled;
+}
+
+void TButton::store(TStream& s) const
+{
+    TView::store(s);
+    s.writeStr(title);
+    s.writeWord(command);
+    s.writeByte(flags);
+    s.writeBool(amDefault);
+}
+
+TStreamable* TButton::load(TStream& s) { return new TButton(s); }

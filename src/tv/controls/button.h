@@ -11,6 +11,8 @@ const uchar bfNormal = 0x00, bfDefault = 0x01, bfLeftJust = 0x02, bfBroadcast = 
 class TButton : public TView {
 public:
     TButton(const TRect& bounds, std::string_view aTitle, ushort aCommand, ushort aFlags);
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
     void draw() override;
     void drawState(bool down);
     TPalette& getPalette() const override;
@@ -23,6 +25,9 @@ public:
     ushort command;
     uchar flags;
     bool amDefault;
+
+protected:
+    explicit TButton(TStream& s);
 
 private:
     void drawTitle(TDrawBuffer& b, int s, int i, ushort cButton, bool down);

@@ -1,5 +1,7 @@
 #include "tv/controls/statictext.h"
 
+#include "tv/stream/stream.h"
+
 TStaticText::TStaticText(const TRect& bounds, std::string_view aText) : TView(bounds), text(aText)
 {
     growMode |= gfFixed;
@@ -63,3 +65,13 @@ void TStaticText::drawText(const std::string& s, uchar color)
         writeLine(0, y, size.x, 1, b);
     }
 }
+
+TStaticText::TStaticText(TStream& s) : TView(s), text(s.readStr()) {}
+
+void TStaticText::store(TStream& s) const
+{
+    TView::store(s);
+    s.writeStr(text);
+}
+
+TStreamable* TStaticText::load(TStream& s) { return new TStaticText(s); }

@@ -8,6 +8,8 @@
 class TStaticText : public TView {
 public:
     TStaticText(const TRect& bounds, std::string_view aText);
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
     void draw() override;
     TPalette& getPalette() const override;
     // The text to show (TParamText formats its parameters into it).
@@ -16,6 +18,7 @@ public:
     std::string text;
 
 protected:
+    explicit TStaticText(TStream& s);
     // Draws `s` with the line-breaking rules in colour `color`.
     void drawText(const std::string& s, uchar color);
 };

@@ -3,15 +3,22 @@
 // command events go to the focused view (with pre- and post-processing), mouse
 // events to the view under the mouse, broadcasts to all.
 #pragma once
+#include "tv/stream/owner.h"
 #include "tv/views/view.h"
 
 #include <functional>
 #include <vector>
 
-class TGroup : public TView {
+class TGroup : public TView, public TStreamOwner {
 public:
     explicit TGroup(const TRect& bounds);
     ~TGroup() override;
+
+    // Streams: TView's record, the sub-views front to back, then the current one.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+    int indexOfSubView(const TStreamable* obj) const override;
+    TStreamable* subViewAt(int index) const override;
     void shutDown() override;
 
     ushort execView(TView* p);
@@ -65,6 +72,12 @@ public:
     uchar lockFlag = 0;
     ushort endState = 0;
     TRect clip;
+
+protected:
+    explicit TGroup(TStream& s);
+    // Index of p counted from the front (1), 0 when p is not a sub-view.
+    int frontIndexOf(const TView* p) const;
+    TView* atFrontIndex(int index) const;
 
 private:
     void focusView(TView* p, bool enable);

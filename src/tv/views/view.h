@@ -6,6 +6,7 @@
 #include "tv/base/object.h"
 #include "tv/base/palette.h"
 #include "tv/base/point.h"
+#include "tv/stream/streamable.h"
 #include "tv/views/drawbuffer.h"
 #include "tv/views/viewconst.h"
 
@@ -13,13 +14,17 @@
 
 class TGroup;
 
-class TView : public TObject {
+class TView : public TObject, public TStreamable {
 public:
     enum phaseType { phFocused, phPreProcess, phPostProcess };
     enum selectMode { normalSelect, enterSelect, leaveSelect };
 
     explicit TView(const TRect& bounds);
     ~TView() override;
+
+    // --- streams: the record of TView (22 bytes) ---
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
     void shutDown() override;
 
     // --- geometry ---
@@ -131,6 +136,10 @@ public:
     static uchar errorAttr;
     static TPoint shadowSize;
     static uchar shadowAttr;
+
+protected:
+    // Reads the view's record (the Load constructor).
+    explicit TView(TStream& s);
 
 private:
     void moveGrow(TPoint p, TPoint s, TRect& limits, TPoint minSize, TPoint maxSize, uchar mode);

@@ -18,6 +18,8 @@ class TWindow : public TGroup, public virtual TWindowInit {
 public:
     TWindow(const TRect& bounds, std::string_view aTitle, short aNumber);
     ~TWindow() override;
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
 
     virtual void close();
     TPalette& getPalette() const override;
@@ -36,4 +38,7 @@ public:
     TFrame* frame = nullptr;
     std::string title;
     static TPoint minWinSize;
+
+protected:
+    explicit TWindow(TStream& s);
 };

@@ -223,6 +223,9 @@ TEST(ResourceKind, DetectResourceKindTable)
         {"image size going backwards", bytes({'M', 'Z', 5, 0, 0, 0, 0, 0, 0, 0}), rkNone},
         {"block length -8", bytes({'F', 'B', 'X', 'X', 0xF8, 0xFF, 0xFF, 0xFF}), rkNone},
         {"block length -100", bytes({'F', 'B', 'X', 'X', 0x9C, 0xFF, 0xFF, 0xFF}), rkNone},
+        {"block length -1 (overlapping headers)",
+         concat(bytes({'F', 'B', 'X', 'X', 0xFF, 0xFF, 0xFF, 0xFF}), oneResource), rkNone},
+        {"image of 4 bytes", concat(bytes({'M', 'Z', 4, 0, 1, 0, 0, 0}), oneResource), rkNone},
         {"block past the end", bytes({'F', 'B', 'X', 'X', 0xFF, 0xFF, 0xFF, 0x7F}), rkNone},
     };
     for (const Case& c : cases) {
