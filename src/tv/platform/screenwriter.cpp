@@ -196,6 +196,9 @@ void TScreenWriter::update(std::string& out, const TScreenCell* cells, TPoint si
             int run = 1;
             if (outCaps.repeat) {
                 while (x + run < rowEnd && row[x + run] == row[x]) ++run;
+                // Cells at the end of the run that the terminal already shows
+                // need no repeating.
+                while (run > 1 && valid && shownRow[x + run - 1] == row[x + run - 1]) --run;
                 int repCost = 3 + digits(run - 1);
                 if (run > 1 && static_cast<int>(text.size()) * (run - 1) > repCost) {
                     out += "\x1b[";
