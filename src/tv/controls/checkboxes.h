@@ -1,0 +1,12 @@
+// TCheckBoxes: " [X] " items; bit i of value is item i's state, Space or a
+// click toggles it.
+#pragma once
+#include "tv/controls/cluster.h"
+
+class TCheckBoxes : public TCluster {
+public:
+    TCheckBoxes(const TRect& bounds, TSItem* aStrings) : TCluster(bounds, aStrings) {}
+    void draw() override;
+    bool mark(int item) override;
+    void press(int item) override;
+};

@@ -1,0 +1,24 @@
+// THistory: the small arrow button beside an input line. A click, or Down on
+// the focused input line, opens a THistoryWindow with the strings remembered
+// under historyId; the one chosen replaces the line's text. The line's text is
+// recorded when the window opens, when the line loses the focus and on a
+// cmRecordHistory broadcast (sent by buttons when pressed).
+#pragma once
+#include "tv/views/view.h"
+
+class TInputLine;
+class THistoryWindow;
+
+class THistory : public TView {
+public:
+    THistory(const TRect& bounds, TInputLine* aLink, ushort aHistoryId);
+
+    void draw() override;
+    TPalette& getPalette() const override;
+    void handleEvent(TEvent& event) override;
+    virtual THistoryWindow* initHistoryWindow(const TRect& bounds);
+    virtual void recordHistory(const std::string& s);
+
+    TInputLine* link;
+    ushort historyId;
+};

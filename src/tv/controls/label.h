@@ -1,0 +1,19 @@
+// TLabel: the caption of another view (its link). It lights up while the link
+// has the focus; a click on it, Alt+its hot letter, or the hot letter alone
+// (when the focused view passes it on) focuses the link.
+#pragma once
+#include "tv/controls/statictext.h"
+
+class TLabel : public TStaticText {
+public:
+    TLabel(const TRect& bounds, std::string_view aText, TView* aLink);
+    void draw() override;
+    TPalette& getPalette() const override;
+    void handleEvent(TEvent& event) override;
+
+    TView* link;
+    bool light = false;
+
+private:
+    void focusLink(TEvent& event);
+};
