@@ -8,8 +8,8 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 29> unbuilt = {
-    cmLoad, cmMerge, cmSave, cmSaveAs, cmNew, cmChangeDirectory,
+constexpr std::array<ushort, 28> unbuilt = {
+    cmLoad, cmMerge, cmSave, cmSaveAs, cmNew,
     cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddButton, cmAddCheckBoxes, cmAddMultiCheckBoxes,
     cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar, cmAddLabel,
     cmDialogParameters, cmEditSelected, cmSelectAll, cmDeleteSelected,

@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "common/recentre.h"
 #include "design/designdialog.h"
+#include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/menus/menubar.h"
 #include "tv/views/desktop.h"
@@ -95,6 +96,12 @@ void TDesignerApp::handleEvent(TEvent& event)
     case cmDosShell:
         dosShell();
         break;
+    case cmChangeDirectory: {
+        auto* d = new TChDirDialog(cdHelpButton, 106);
+        d->helpCtx = 113;
+        executeDialog(d, nullptr);
+        break;
+    }
     case cmToggleToolbox:
         toggleToolbox();
         break;
