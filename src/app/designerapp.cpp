@@ -5,10 +5,12 @@
 #include "app/availability.h"
 #include "app/commands.h"
 #include "app/designermenus.h"
+#include "app/helprequest.h"
 #include "app/indicators.h"
 #include "common/language.h"
 #include "common/recentre.h"
 #include "design/designdialog.h"
+#include "designfile/registration.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/menus/menubar.h"
@@ -22,6 +24,7 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& /*args*/)
 {
     Initialising = true;
     CurrentFileName.clear();
+    RegisterAllStreamTypes();
 
     FileNameIndicator = new TFileNameIndicator(TRect(0, 0, 1, 1));
     deskTop->insert(FileNameIndicator);
@@ -59,6 +62,16 @@ TMenuBar* TDesignerApp::initMenuBar(TRect r)
 }
 
 TStatusLine* TDesignerApp::initStatusLine(TRect r) { return NewDesignerStatusLine(r); }
+
+void TDesignerApp::getEvent(TEvent& event)
+{
+    TApplication::getEvent(event);
+    if (event.what == evCommand && (event.message.command == cmHelp || event.message.command == cmGeneralHelp) &&
+        !InHelp) {
+        ShowHelp(getHelpCtx(), event.message.command == cmGeneralHelp);
+        clearEvent(event);
+    }
+}
 
 TPalette& TDesignerApp::getPalette() const
 {

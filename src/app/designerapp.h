@@ -12,6 +12,8 @@ public:
     explicit TDesignerApp(const std::vector<std::string>& args = {});
     ~TDesignerApp() override;
 
+    // Handles F1 and "General Help" before anything else sees them.
+    void getEvent(TEvent& event) override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
     void idle() override;

@@ -133,10 +133,13 @@ void TProgram::getEvent(TEvent& event)
 int TProgram::processPendingEvents()
 {
     int n = 0;
-    while (eventPending()) {
+    for (;;) {
+        if (TEventQueue::takeResize()) screenResized();
+        if (!eventPending()) break;
+        // Through the virtual getEvent, so that what an application adds
+        // there (help on F1) happens here too.
         TEvent e;
-        fetchEvent(e);
-        if (statusLine && e.what == evKeyDown) static_cast<TView*>(statusLine)->handleEvent(e);
+        getEvent(e);
         if (e.what != evNothing) {
             handleEvent(e);
             ++n;

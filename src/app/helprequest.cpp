@@ -1,0 +1,43 @@
+#include "app/helprequest.h"
+
+#include "app/appstate.h"
+#include "app/commands.h"
+#include "tv/app/program.h"
+#include "tv/dialogs/msgbox.h"
+#include "tv/help/helpfile.h"
+#include "tv/help/helpwindow.h"
+#include "tv/stream/bufstream.h"
+
+#include <filesystem>
+
+std::string FindHelpFile()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_regular_file(HelpFileName, ec)) return HelpFileName;
+    fs::path inProgramDir = fs::path(ProgramDir) / HelpFileName;
+    if (!ProgramDir.empty() && fs::is_regular_file(inProgramDir, ec)) return inProgramDir.string();
+    return {};
+}
+
+void ShowHelp(ushort context, bool general)
+{
+    if (context == hcNoContext || context == hcNoTopic) return;
+    InHelp = true;
+    std::string name = FindHelpFile();
+    auto* stream = new TBufStream(name.empty() ? std::string(HelpFileName) : name, stOpenRead);
+    auto* file = new THelpFile(*stream);
+    if (stream->status != stOk || !file->ok()) {
+        TObject::destroy(file);
+        messageBox("Could not open help file.", mfError | mfOKButton | mfInsertInApp);
+    } else {
+        if (general) context = 1;
+        auto* window = new THelpWindow(file, context);
+        window->helpCtx = context;
+        if (TProgram::application->validView(window)) {
+            TProgram::application->execView(window);
+            TObject::destroy(window);
+        }
+    }
+    InHelp = false;
+}
