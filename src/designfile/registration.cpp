@@ -1,6 +1,7 @@
 #include "designfile/registration.h"
 
 #include "runtime/coloredtext.h"
+#include "runtime/inputlong.h"
 #include "tv/help/registerhelp.h"
 #include "tv/stream/registry.h"
 
@@ -11,4 +12,5 @@ void RegisterAllStreamTypes()
     done = true;
     registerHelpTypes();
     registerType<TColoredText>(ColoredTextType);
+    registerType<TInputLong>(InputLongType);
 }
