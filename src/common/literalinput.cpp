@@ -65,11 +65,7 @@ void TLiteralMemo::handleEvent(TEvent& event)
 void TPickListBox::handleEvent(TEvent& event)
 {
     if ((event.what & evMouse) && event.what == evMouseDown && (event.mouse.eventFlags & meDoubleClick)) {
-        TEvent ok;
-        ok.what = evCommand;
-        ok.message.command = cmOK;
-        ok.message.infoPtr = nullptr;
-        putEvent(ok);
+        postMessage(this, evCommand, cmOK);
         clearEvent(event);
         return;
     }

@@ -196,13 +196,8 @@ void TButton::press()
     message(owner, evBroadcast, cmRecordHistory, nullptr);
     if (flags & bfBroadcast)
         message(owner, evBroadcast, command, this);
-    else {
-        TEvent e;
-        e.what = evCommand;
-        e.message.command = command;
-        e.message.infoPtr = this;
-        putEvent(e);
-    }
+    else
+        postMessage(this, evCommand, command, this);
 }
 
 // ---------------------------------------------------------------- streams

@@ -1,5 +1,7 @@
 #include "tv/menus/menu.h"
 
+#include "tv/base/chain.h"
+
 #include "tv/views/view.h"
 
 TMenuItem::TMenuItem(std::string_view aName, ushort aCommand, ushort aKeyCode, ushort aHelpCtx,
@@ -18,15 +20,7 @@ TMenuItem::TMenuItem(std::string_view aName, ushort aKeyCode, TMenu* aSubMenu, u
 TMenuItem::~TMenuItem()
 {
     delete subMenu;
-    // The chain is deleted iteratively so long menus cannot exhaust the stack.
-    TMenuItem* p = next;
-    next = nullptr;
-    while (p) {
-        TMenuItem* n = p->next;
-        p->next = nullptr;
-        delete p;
-        p = n;
-    }
+    deleteChainAfter(this);
 }
 
 void TMenuItem::append(TMenuItem* aNext)

@@ -312,10 +312,7 @@ void TMenuView::handleEvent(TEvent& event)
         else {
             TMenuItem* p = hotKey(event.keyDown.keyCode);
             if (p && commandEnabled(p->command)) {
-                event.what = evCommand;
-                event.message.command = p->command;
-                event.message.infoPtr = nullptr;
-                putEvent(event);
+                postMessage(this, evCommand, p->command);
                 clearEvent(event);
             }
         }

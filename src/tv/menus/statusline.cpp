@@ -1,21 +1,13 @@
 #include "tv/menus/statusline.h"
 
+#include "tv/base/chain.h"
+
 TStatusItem::TStatusItem(std::string_view aText, ushort key, ushort cmd, TStatusItem* aNext)
     : next(aNext), text(aText), command(cmd), keyCode(key)
 {
 }
 
-TStatusItem::~TStatusItem()
-{
-    TStatusItem* p = next;
-    next = nullptr;
-    while (p) {
-        TStatusItem* n = p->next;
-        p->next = nullptr;
-        delete p;
-        p = n;
-    }
-}
+TStatusItem::~TStatusItem() { deleteChainAfter(this); }
 
 TStatusDef::TStatusDef(ushort aMin, ushort aMax, TStatusItem* someItems, TStatusDef* aNext)
     : next(aNext), min(aMin), max(aMax), items(someItems)
@@ -25,14 +17,7 @@ TStatusDef::TStatusDef(ushort aMin, ushort aMax, TStatusItem* someItems, TStatus
 TStatusDef::~TStatusDef()
 {
     delete items;
-    TStatusDef* p = next;
-    next = nullptr;
-    while (p) {
-        TStatusDef* n = p->next;
-        p->next = nullptr;
-        delete p;
-        p = n;
-    }
+    deleteChainAfter(this);
 }
 
 TStatusDef& operator+(TStatusDef& s1, TStatusItem& s2)
@@ -138,12 +123,7 @@ void TStatusLine::handleEvent(TEvent& event)
             TPoint mouse = makeLocal(event.mouse.where);
             if (t != itemMouseIsIn(mouse)) drawSelect(t = itemMouseIsIn(mouse));
         } while (mouseEvent(event, evMouseMove));
-        if (t && t->command != 0 && commandEnabled(t->command)) {
-            event.what = evCommand;
-            event.message.command = t->command;
-            event.message.infoPtr = nullptr;
-            putEvent(event);
-        }
+        if (t && t->command != 0 && commandEnabled(t->command)) postMessage(this, evCommand, t->command);
         clearEvent(event);
         drawView();
         break;

@@ -113,19 +113,11 @@ void TFrame::handleEvent(TEvent& event)
             // The close icon acts when the button is released over it.
             while (mouseEvent(event, evMouseMove)) mouse = makeLocal(event.mouse.where);
             mouse = makeLocal(event.mouse.where);
-            if (mouse.y == 0 && mouse.x >= 2 && mouse.x <= 4) {
-                event.what = evCommand;
-                event.message.command = cmClose;
-                event.message.infoPtr = owner;
-                putEvent(event);
-            }
+            if (mouse.y == 0 && mouse.x >= 2 && mouse.x <= 4) postMessage(this, evCommand, cmClose, owner);
             clearEvent(event);
         } else if ((win->flags & wfZoom) && (state & sfActive) &&
                    ((mouse.x >= size.x - 5 && mouse.x <= size.x - 3) || (event.mouse.eventFlags & meDoubleClick))) {
-            event.what = evCommand;
-            event.message.command = cmZoom;
-            event.message.infoPtr = owner;
-            putEvent(event);
+            postMessage(this, evCommand, cmZoom, owner);
             clearEvent(event);
         } else if (win->flags & wfMove) {
             dragWindow(event, dmDragMove);

@@ -359,29 +359,28 @@ ushort TGroup::dataSize()
     return n;
 }
 
-// Data records follow the sub-views from the back (the first inserted) forwards.
-void TGroup::getData(void* rec)
+// Data records follow the sub-views from the back (the first inserted)
+// forwards; fn gets each view and the start of its part of the record.
+void TGroup::forEachDataPart(void* rec, void (*fn)(TView*, void*))
 {
     if (!last) return;
     ushort i = 0;
     TView* v = last;
     do {
-        v->getData(static_cast<char*>(rec) + i);
+        fn(v, static_cast<char*>(rec) + i);
         i += v->dataSize();
         v = v->prev();
     } while (v != last);
 }
 
+void TGroup::getData(void* rec)
+{
+    forEachDataPart(rec, [](TView* v, void* part) { v->getData(part); });
+}
+
 void TGroup::setData(void* rec)
 {
-    if (!last) return;
-    ushort i = 0;
-    TView* v = last;
-    do {
-        v->setData(static_cast<char*>(rec) + i);
-        i += v->dataSize();
-        v = v->prev();
-    } while (v != last);
+    forEachDataPart(rec, [](TView* v, void* part) { v->setData(part); });
 }
 
 // ---------------------------------------------------------------- events

@@ -80,6 +80,7 @@ protected:
     TView* atFrontIndex(int index) const;
 
 private:
+    void forEachDataPart(void* rec, void (*fn)(TView*, void*));
     void focusView(TView* p, bool enable);
     void selectView(TView* p, bool enable);
     void doHandle(TView* p, TEvent& event);

@@ -616,6 +616,15 @@ void TView::putInFrontOf(TView* target)
     if (options & ofSelectable) owner->resetCurrent();
 }
 
+void postMessage(TView* view, ushort what, ushort command, void* infoPtr)
+{
+    TEvent event;
+    event.what = what;
+    event.message.command = command;
+    event.message.infoPtr = infoPtr;
+    view->putEvent(event);
+}
+
 void* message(TView* receiver, ushort what, ushort command, void* infoPtr)
 {
     if (!receiver) return nullptr;

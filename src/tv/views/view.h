@@ -150,3 +150,6 @@ private:
 // Sends a message event to receiver; returns the infoPtr when the receiver
 // cleared the event (handled it), else null.
 void* message(TView* receiver, ushort what, ushort command, void* infoPtr);
+// Puts a message event (evCommand or evBroadcast) into the event queue
+// through the view, to be handled after the current event.
+void postMessage(TView* view, ushort what, ushort command, void* infoPtr = nullptr);

@@ -65,13 +65,8 @@ void TWindow::handleEvent(TEvent& event)
                 clearEvent(event);
                 if (!(state & sfModal))
                     close();
-                else {
-                    event.what = evCommand;
-                    event.message.command = cmCancel;
-                    event.message.infoPtr = nullptr;
-                    putEvent(event);
-                    clearEvent(event);
-                }
+                else
+                    postMessage(this, evCommand, cmCancel);
             }
             break;
         case cmZoom:
