@@ -1,8 +1,14 @@
 #include "tv/validators/validator.h"
 
+#include "tv/dialogs/msgbox.h"
 #include "tv/stream/stream.h"
 
-ushort (*validatorMessageHook)(const std::string& text, ushort options) = nullptr;
+namespace {
+// By default validators report in a message box.
+ushort showInMessageBox(const std::string& text, ushort options) { return messageBox(text, options); }
+} // namespace
+
+ushort (*validatorMessageHook)(const std::string& text, ushort options) = &showInMessageBox;
 
 ushort validatorMessage(const std::string& text)
 {

@@ -26,8 +26,8 @@ enum : ushort {
 // What transfer() is asked to do.
 enum TVTransfer { vtDataSize, vtSetData, vtGetData };
 
-// How validators report an error to the user. The application points this at
-// its message box; while it is null nothing is shown.
+// How validators report an error to the user: a message box unless replaced;
+// while it is null nothing is shown.
 extern ushort (*validatorMessageHook)(const std::string& text, ushort options);
 // The options validators pass with their messages: an error box with an OK
 // button (mfError | mfOKButton).

@@ -7,13 +7,13 @@
 
 class MessageCapture {
 public:
-    MessageCapture()
+    MessageCapture() : saved(validatorMessageHook)
     {
         messages().clear();
         options().clear();
         validatorMessageHook = &record;
     }
-    ~MessageCapture() { validatorMessageHook = nullptr; }
+    ~MessageCapture() { validatorMessageHook = saved; }
 
     static std::vector<std::string>& messages()
     {
@@ -27,6 +27,7 @@ public:
     }
 
 private:
+    ushort (*saved)(const std::string&, ushort);
     static ushort record(const std::string& text, ushort opts)
     {
         messages().push_back(text);

@@ -101,10 +101,12 @@ TEST(PXPictureValidator, ValidReportsNonConformingInput)
 
 TEST(PXPictureValidator, ErrorWithoutHookShowsNothing)
 {
-    ASSERT_EQ(validatorMessageHook, nullptr);
+    auto saved = validatorMessageHook;
+    validatorMessageHook = nullptr;
     TPXPictureValidator v("#", false);
     EXPECT_FALSE(v.valid("x"));
     EXPECT_EQ(validatorMessage("text"), 0);
+    validatorMessageHook = saved;
 }
 
 } // namespace
