@@ -2,15 +2,15 @@
 
 #include "runtime/coloredtext.h"
 #include "runtime/inputlong.h"
-#include "tv/help/registerhelp.h"
 #include "tv/stream/registry.h"
+#include "tv/tv.h"
 
 void RegisterAllStreamTypes()
 {
     static bool done = false;
     if (done) return;
     done = true;
-    registerHelpTypes();
+    registerTurboVisionTypes();
     registerType<TColoredText>(ColoredTextType);
     registerType<TInputLong>(InputLongType);
 }

@@ -44,7 +44,9 @@ TEST(LongNumber, ParseFollowsTheNumberSyntax)
     for (const auto& c : cases) {
         int32 v = 12345;
         EXPECT_EQ(ParseLong(c.text, v), c.ok) << '"' << c.text << '"';
-        if (c.ok) EXPECT_EQ(v, c.value) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << '"' << c.text << '"';
+        }
     }
 }
 

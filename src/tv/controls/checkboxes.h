@@ -9,4 +9,10 @@ public:
     void draw() override;
     bool mark(int item) override;
     void press(int item) override;
+
+    // Record: the cluster's.
+    static TStreamable* load(TStream& s);
+
+protected:
+    explicit TCheckBoxes(TStream& s);
 };

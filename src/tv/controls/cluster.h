@@ -21,6 +21,12 @@ public:
     TCluster(const TRect& bounds, TSItem* aStrings);
     ~TCluster() override;
 
+    // Record: the view's; with ofVersion20 Value (long), Sel (int16),
+    // EnableMask (long), without it Value (word) and Sel (int16); then the
+    // strings as a string collection record (no type number).
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     // Whether item is enabled.
     bool buttonState(int item);
     ushort dataSize() override;
@@ -52,6 +58,7 @@ public:
     TStringCollection strings;
 
 protected:
+    explicit TCluster(TStream& s);
     int column(int item);
     int findSel(TPoint p);
     int row(int item);

@@ -13,6 +13,10 @@ class THistory : public TView {
 public:
     THistory(const TRect& bounds, TInputLine* aLink, ushort aHistoryId);
 
+    // Record: the view's, the link as a peer reference, HistoryId (word).
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     void draw() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
@@ -21,4 +25,7 @@ public:
 
     TInputLine* link;
     ushort historyId;
+
+protected:
+    explicit THistory(TStream& s);
 };

@@ -21,6 +21,12 @@ public:
     TInputLine(const TRect& bounds, int aMaxLen, TValidator* aValid = nullptr);
     ~TInputLine() override;
 
+    // Record: the view's, MaxLen, CurPos, FirstPos, SelStart, SelEnd (int16
+    // each), the text, then the validator as an object. The validator is part
+    // of the record only when options carry ofVersion20.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     ushort dataSize() override;
     void draw() override;
     void getData(void* rec) override;
@@ -43,6 +49,7 @@ public:
     int selEnd = 0;
 
 protected:
+    explicit TInputLine(TStream& s);
     bool canScroll(int delta);
     TValidator* validator = nullptr;
 

@@ -7,12 +7,20 @@
 class TLabel : public TStaticText {
 public:
     TLabel(const TRect& bounds, std::string_view aText, TView* aLink);
+
+    // Record: the static text's, then the link as a peer reference.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     void draw() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
 
     TView* link;
     bool light = false;
+
+protected:
+    explicit TLabel(TStream& s);
 
 private:
     void focusLink(TEvent& event);

@@ -10,6 +10,11 @@ TListBox::TListBox(const TRect& bounds, ushort aNumCols, TScrollBar* aScrollBar)
     setRange(0);
 }
 
+TListBox::~TListBox()
+{
+    if (ownsList) TObject::destroy(items);
+}
+
 ushort TListBox::dataSize() { return sizeof(TListBoxRec); }
 
 void TListBox::getData(void* rec)
@@ -39,7 +44,10 @@ std::string TListBox::getText(int item, int maxLen)
 
 void TListBox::newList(TCollection* aList)
 {
-    if (items && items != aList) TObject::destroy(items);
+    if (items && items != aList) {
+        TObject::destroy(items);
+        ownsList = false;
+    }
     items = aList;
     setRange(aList ? aList->getCount() : 0);
     if (range > 0) focusItem(0);

@@ -1,7 +1,7 @@
 // TListBox: a list viewer over a collection of strings (char*, null meaning
 // empty). newList disposes the list it replaces; the list in place when the
 // box is destroyed stays with whoever gave it (as the data record hands it
-// back through getData).
+// back through getData). A list box read from a stream owns the list it read.
 #pragma once
 #include "tv/controls/listviewer.h"
 
@@ -15,6 +15,12 @@ struct TListBoxRec {
 class TListBox : public TListViewer {
 public:
     TListBox(const TRect& bounds, ushort aNumCols, TScrollBar* aScrollBar);
+    ~TListBox() override;
+
+    // Record: the list viewer's, then the list as an object. A list box read
+    // from a stream owns the list it read, until newList replaces it.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
 
     ushort dataSize() override;
     void getData(void* rec) override;
@@ -24,5 +30,9 @@ public:
     TCollection* list() const { return items; }
 
 protected:
+    explicit TListBox(TStream& s);
     TCollection* items = nullptr;
+
+private:
+    bool ownsList = false;
 };

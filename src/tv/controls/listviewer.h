@@ -13,6 +13,11 @@ class TListViewer : public TView {
 public:
     TListViewer(const TRect& bounds, ushort aNumCols, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar);
 
+    // Record: the view's, the two scroll bars as peer references, NumCols,
+    // TopItem, Focused, Range (int16 each).
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     void changeBounds(const TRect& bounds) override;
     void draw() override;
     // Focuses item (no range check) and scrolls it into view.
@@ -38,6 +43,7 @@ public:
     int range = 0;
 
 protected:
+    explicit TListViewer(TStream& s);
     int itemAt(TPoint local);
     // Cell where the focused item's text starts (for the cursor).
     TPoint focusedCell();

@@ -11,6 +11,10 @@ class TMultiCheckBoxes : public TCluster {
 public:
     TMultiCheckBoxes(const TRect& bounds, TSItem* aStrings, uchar aSelRange, ushort aFlags, const char* aStates);
 
+    // Record: the cluster's, SelRange (byte), Flags (word), the state characters.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     ushort dataSize() override;
     void draw() override;
     void getData(void* rec) override;
@@ -21,4 +25,7 @@ public:
     uchar selRange;
     ushort flags;
     std::string states;
+
+protected:
+    explicit TMultiCheckBoxes(TStream& s);
 };

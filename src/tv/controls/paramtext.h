@@ -18,11 +18,18 @@ class TParamText : public TStaticText {
 public:
     TParamText(const TRect& bounds, std::string_view aText, int aParamCount);
 
+    // Record: the static text's, then ParamCount (int16).
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     ushort dataSize() override;
     void getText(std::string& s) override;
     void setData(void* rec) override;
 
     int paramCount;
+
+protected:
+    explicit TParamText(TStream& s);
 
 private:
     struct Param {

@@ -11,4 +11,10 @@ public:
     void movedTo(int item) override;
     void press(int item) override;
     void setData(void* rec) override;
+
+    // Record: the cluster's.
+    static TStreamable* load(TStream& s);
+
+protected:
+    explicit TRadioButtons(TStream& s);
 };

@@ -12,6 +12,10 @@ class TScrollBar : public TView {
 public:
     explicit TScrollBar(const TRect& bounds);
 
+    // Record: the view's, Value, Min, Max, PgStep, ArStep (int16 each), the 5 characters.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     void draw() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
@@ -37,6 +41,9 @@ public:
     int maxVal = 0;
     int pgStep = 1;
     int arStep = 1;
+
+protected:
+    explicit TScrollBar(TStream& s);
 
 private:
     int getPartCode(TPoint mouse, const TRect& extent, int p, int s);

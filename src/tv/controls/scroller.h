@@ -9,6 +9,10 @@ class TScroller : public TView {
 public:
     TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar);
 
+    // Record: the view's, the two scroll bars as peer references, delta, limit.
+    void store(TStream& s) const override;
+    static TStreamable* load(TStream& s);
+
     void changeBounds(const TRect& bounds) override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
@@ -25,6 +29,7 @@ public:
     TScrollBar* vScrollBar;
 
 protected:
+    explicit TScroller(TStream& s);
     void checkDraw();
     uchar drawLock = 0;
     bool drawFlag = false;
