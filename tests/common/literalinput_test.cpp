@@ -70,3 +70,29 @@ TEST_F(LiteralInputTest, MemoTakesControlCharactersButNotTab)
 }
 
 }
+
+#include "tv/collections/stringcollection.h"
+
+namespace {
+
+TEST_F(LiteralInputTest, PickListDoubleClickActsAsOk)
+{
+    TApplication app;
+    auto* d = new TDialog(TRect(0, 0, 30, 10), "Pick");
+    auto* list = new TPickListBox(TRect(2, 2, 20, 7), 1, nullptr);
+    auto* items = new TStringCollection(4, 4);
+    items->insert(TStringCollection::newStr("first"));
+    items->insert(TStringCollection::newStr("second"));
+    list->newList(items);
+    d->insert(list);
+    // The dialog is centred by nothing: desktop (0,0) is screen (0,1); the
+    // second item is at dialog row 3, screen row 4.
+    term->pushClick({5, 4});
+    term->pushClick({5, 4});
+    EXPECT_EQ(TProgram::deskTop->execView(d), cmOK);
+    EXPECT_EQ(list->focused, 1);
+    list->newList(nullptr);
+    TObject::destroy(d);
+}
+
+}
