@@ -221,6 +221,10 @@ TEST_F(PtyBackendTest, StopGivesTheTerminalBackAndContinueTakesItAgain)
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // A group of its own under this process, so the group is not orphaned
+        // (the kernel ignores a stop signal for an orphaned process group, as
+        // when the tests run from a job without a terminal).
+        setpgid(0, 0);
         std::string error;
         auto backend = createTerminalBackendOn(slave, slave, "xterm-256color", error);
         if (!backend) _exit(3);
