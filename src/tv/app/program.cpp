@@ -46,12 +46,6 @@ TProgram::TProgram() : TProgInit(nullptr, nullptr, nullptr), TGroup(screenRect()
 
 TProgram::~TProgram()
 {
-    while (last) {
-        TView* p = first();
-        removeView(p);
-        p->owner = nullptr;
-        TObject::destroy(p);
-    }
     deskTop = nullptr;
     statusLine = nullptr;
     menuBar = nullptr;

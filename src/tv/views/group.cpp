@@ -11,19 +11,10 @@ TGroup::TGroup(const TRect& bounds) : TView(bounds)
     eventMask = 0xFFFF;
 }
 
-TGroup::~TGroup()
-{
-    // Sub-views are owned: delete them front to back.
-    while (last) {
-        TView* p = first();
-        removeView(p);
-        p->owner = nullptr;
-        TObject::destroy(p);
-    }
-    freeBuffer();
-}
+TGroup::~TGroup() { destroySubViews(); }
 
-void TGroup::shutDown()
+// Sub-views are owned: they are deleted front to back.
+void TGroup::destroySubViews()
 {
     while (last) {
         TView* p = first();
@@ -33,6 +24,11 @@ void TGroup::shutDown()
     }
     freeBuffer();
     current = nullptr;
+}
+
+void TGroup::shutDown()
+{
+    destroySubViews();
     TView::shutDown();
 }
 

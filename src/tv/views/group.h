@@ -80,6 +80,7 @@ protected:
     TView* atFrontIndex(int index) const;
 
 private:
+    void destroySubViews();
     void forEachDataPart(void* rec, void (*fn)(TView*, void*));
     void focusView(TView* p, bool enable);
     void selectView(TView* p, bool enable);

@@ -12,19 +12,6 @@ namespace {
 
 class PeerLinks : public PersistTest {};
 
-// The front-to-back sub-views of g.
-std::vector<TView*> subViews(TGroup* g)
-{
-    std::vector<TView*> v;
-    TView* first = g->first();
-    if (!first) return v;
-    TView* p = first;
-    do {
-        v.push_back(p);
-        p = p->next;
-    } while (p != first);
-    return v;
-}
 
 } // namespace
 

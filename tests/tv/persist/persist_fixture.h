@@ -16,6 +16,20 @@ namespace persist {
 
 using Bytes = std::vector<uchar>;
 
+// The front-to-back sub-views of g.
+inline std::vector<TView*> subViews(TGroup* g)
+{
+    std::vector<TView*> v;
+    TView* first = g->first();
+    if (!first) return v;
+    TView* p = first;
+    do {
+        v.push_back(p);
+        p = p->next;
+    } while (p != first);
+    return v;
+}
+
 // Expected bytes, written field by field.
 class Golden {
 public:

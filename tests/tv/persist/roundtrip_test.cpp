@@ -16,18 +16,6 @@ public:
     RoundTripApp() : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop) {}
 };
 
-std::vector<TView*> subViews(TGroup* g)
-{
-    std::vector<TView*> v;
-    TView* first = g->first();
-    if (!first) return v;
-    TView* p = first;
-    do {
-        v.push_back(p);
-        p = p->next;
-    } while (p != first);
-    return v;
-}
 
 int indexIn(const std::vector<TView*>& views, const void* p)
 {
