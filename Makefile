@@ -7,9 +7,9 @@ CMAKE_FLAGS ?=
 # Debian packages the build and the tests need: package name, then a file that shows it is present.
 DEPS := cmake:/usr/bin/cmake ninja-build:/usr/bin/ninja g++:/usr/bin/g++ pkg-config:/usr/bin/pkg-config \
         libncurses-dev:/usr/include/ncursesw/curses.h libgtest-dev:/usr/include/gtest/gtest.h \
-        libbenchmark-dev:/usr/include/benchmark/benchmark.h tmux:/usr/bin/tmux
+        libbenchmark-dev:/usr/include/benchmark/benchmark.h tmux:/usr/bin/tmux clang:/usr/bin/clang++
 
-.PHONY: run test build deps sanitize clean
+.PHONY: run test build configure deps sanitize clean
 
 deps:
 	@missing=""; for d in $(DEPS); do pkg=$${d%%:*}; file=$${d#*:}; \
@@ -20,11 +20,15 @@ deps:
 	  else echo "Missing packages:$$missing (run as root, or install them with apt-get)"; exit 1; fi; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its help file only; the tests are built by `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target talvex talvex-help
 	./$(BUILD)/talvex $(ARGS)
 
 test: build
