@@ -8,6 +8,7 @@
 #include "tv/views/desktop.h"
 #include "tv/views/frame.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -46,7 +47,9 @@ TEST_F(DesignDialogTest, DefaultAttributesFollowTheTargetLanguage)
     EXPECT_EQ(b.Options.OptionsMode, 0);
     EXPECT_EQ(b.WindowFlags, wfMove | wfClose);
     EXPECT_TRUE(b.ResourceKey.empty());
-    EXPECT_EQ(b.HelpCtx, 0);
+    // A copy: the packed field is not aligned for a reference.
+    std::int32_t helpCtx = b.HelpCtx;
+    EXPECT_EQ(helpCtx, 0);
 }
 
 TEST_F(DesignDialogTest, TitleIsCutToEightyCharacters)
