@@ -12,22 +12,22 @@ TParamText::TParamText(const TRect& bounds, std::string_view aText, int aParamCo
 ushort TParamText::dataSize() { return static_cast<ushort>(paramCount * sizeof(TParamValue)); }
 
 namespace {
-struct Spec {
+struct Field {
     bool left = false, zero = false;
     int width = 0;
     char conv = 0;
 };
 
 // Parses the conversion starting after '%' at text[i]; returns the index after it.
-size_t parseSpec(const std::string& text, size_t i, Spec& spec)
+size_t parseField(const std::string& text, size_t i, Field& field)
 {
     for (; i < text.size() && (text[i] == '-' || text[i] == '0'); ++i) {
-        if (text[i] == '-') spec.left = true;
-        else spec.zero = true;
+        if (text[i] == '-') field.left = true;
+        else field.zero = true;
     }
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        spec.width = std::min(spec.width * 10 + (text[i] - '0'), 255);
-    if (i < text.size()) spec.conv = text[i++];
+        field.width = std::min(field.width * 10 + (text[i] - '0'), 255);
+    if (i < text.size()) field.conv = text[i++];
     return i;
 }
 
@@ -41,12 +41,12 @@ void TParamText::setData(void* rec)
     size_t next = 0;
     for (size_t i = 0; i < text.size() && next < params.size(); ++i) {
         if (text[i] != '%') continue;
-        Spec spec;
-        i = parseSpec(text, i + 1, spec) - 1;
-        if (!takesParam(spec.conv)) continue;
+        Field field;
+        i = parseField(text, i + 1, field) - 1;
+        if (!takesParam(field.conv)) continue;
         TParamValue v;
         std::memcpy(&v, values + next * sizeof(TParamValue), sizeof(v));
-        if (spec.conv == 's')
+        if (field.conv == 's')
             params[next].s = v.s ? v.s : "";
         else
             params[next].n = v.n;
@@ -64,18 +64,18 @@ void TParamText::getText(std::string& s)
             s += text[i];
             continue;
         }
-        Spec spec;
-        i = parseSpec(text, i + 1, spec) - 1;
+        Field field;
+        i = parseField(text, i + 1, field) - 1;
         std::string piece;
-        if (spec.conv == '%') {
+        if (field.conv == '%') {
             s += '%';
             continue;
         }
-        if (!takesParam(spec.conv)) continue;
+        if (!takesParam(field.conv)) continue;
         Param p = next < params.size() ? params[next] : Param{};
         ++next;
         char buf[32];
-        switch (spec.conv) {
+        switch (field.conv) {
         case 'd': std::snprintf(buf, sizeof buf, "%ld", p.n); piece = buf; break;
         case 'u': std::snprintf(buf, sizeof buf, "%lu", static_cast<unsigned long>(p.n)); piece = buf; break;
         case 'x': std::snprintf(buf, sizeof buf, "%lx", static_cast<unsigned long>(p.n)); piece = buf; break;
@@ -83,11 +83,11 @@ void TParamText::getText(std::string& s)
         case 'c': piece = std::string(1, static_cast<char>(p.n)); break;
         default: piece = p.s; break;
         }
-        int pad = spec.width - static_cast<int>(piece.size());
+        int pad = field.width - static_cast<int>(piece.size());
         if (pad > 0) {
-            if (spec.left)
+            if (field.left)
                 piece.append(static_cast<size_t>(pad), ' ');
-            else if (spec.zero && spec.conv != 's' && spec.conv != 'c') {
+            else if (field.zero && field.conv != 's' && field.conv != 'c') {
                 size_t at = (!piece.empty() && piece[0] == '-') ? 1 : 0;
                 piece.insert(at, static_cast<size_t>(pad), '0');
             } else

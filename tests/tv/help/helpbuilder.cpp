@@ -41,11 +41,11 @@ std::vector<uchar> buildHelpFile(const std::vector<TopicSpec>& topics)
     s.writeLong(0);
     s.writeLong(0);
     THelpIndex index;
-    for (const TopicSpec& spec : topics) {
+    for (const TopicSpec& topicSpec : topics) {
         THelpTopic topic;
-        for (const TParagraph& p : spec.paragraphs) topic.addParagraph(p.text, p.wrap);
-        for (const TCrossRef& r : spec.refs) topic.addCrossRef(r);
-        for (int n : spec.numbers) index.add(n, s.getPos());
+        for (const TParagraph& p : topicSpec.paragraphs) topic.addParagraph(p.text, p.wrap);
+        for (const TCrossRef& r : topicSpec.refs) topic.addCrossRef(r);
+        for (int n : topicSpec.numbers) index.add(n, s.getPos());
         s.put(&topic);
     }
     const long indexPos = s.getPos();
