@@ -16,7 +16,7 @@ constexpr std::array<ushort, 28> unbuilt = {
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
     cmLoadPascalResource};
 // Still to come as well, kept apart for readability.
-constexpr std::array<ushort, 2> unbuiltMore = {cmLoadHelpCtxFile, cmConfiguration};
+constexpr std::array<ushort, 1> unbuiltMore = {cmLoadHelpCtxFile};
 } // namespace
 
 bool CommandBuilt(ushort command)

@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/appstate.h"
 #include "app/availability.h"
+#include "app/config.h"
 #include "app/commands.h"
 #include "app/designermenus.h"
 #include "app/helprequest.h"
@@ -29,8 +30,8 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& /*args*/)
     FileNameIndicator = new TFileNameIndicator(TRect(0, 0, 1, 1));
     deskTop->insert(FileNameIndicator);
 
-    // Without a configuration the target language is Pascal.
-    TargetLanguagePascal = true;
+    // May run the Configuration dialog; sets the target language.
+    LoadConfiguration();
     if (!TargetLanguagePascal) disableCommand(cmAddMultiCheckBoxes);
 
     CurrentDesign = new TDesignDialog(TRect(10, 2, 70, TScreen::screenHeight - 5), "Talvex");
@@ -120,6 +121,9 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmAbout:
         ShowAbout();
+        break;
+    case cmConfiguration:
+        RunConfigurationDialog();
         break;
     default:
         return;

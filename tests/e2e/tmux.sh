@@ -8,11 +8,23 @@ WORK_DIR="$(mktemp -d)"
 
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 
+# A valid configuration file with the defaults, so that start-up does not ask.
+write_talvex_cfg() {  # $1 = directory
+  mkdir -p "$1"
+  { printf 'TTTT\000\000\001\000'; head -c 71 /dev/zero
+    for n in lemnax1.exe lemnax2.exe lemnaxr.exe korvun1.exe korvun2.exe korvunr.exe; do
+      printf '\013%s' "$n"; head -c 59 /dev/zero
+    done; } > "$1/talvex.cfg"
+}
+
 start_talvex() {
   local bin="$1"; shift
   rm -f "$EXIT_FILE"
+  # FIRST_START=1 leaves the configuration directory empty.
+  mkdir -p "$WORK_DIR/cfg"
+  [ "${FIRST_START:-0}" = 1 ] || write_talvex_cfg "$WORK_DIR/cfg"
   tm new-session -d -s "$TMUX_SESSION" -x 80 -y 25 -c "$WORK_DIR" \
-     "TERM=xterm-256color '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
+     "TERM=xterm-256color TALVEX_CONFIG_DIR='$WORK_DIR/cfg' '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
 }
 
 screen() { tm capture-pane -p -t "$TMUX_SESSION"; }

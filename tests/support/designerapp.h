@@ -1,15 +1,35 @@
 // Test support: the designer application on a headless terminal.
 #pragma once
+#include "app/config.h"
 #include "app/designerapp.h"
 #include "support/headless.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 class DesignerTest : public HeadlessTest {
 protected:
     std::unique_ptr<TDesignerApp> app;
 
-    void startApp() { app = std::make_unique<TDesignerApp>(); }
+    // The program reads its configuration from a directory of the test's own,
+    // holding a valid file, so that start-up does not ask for one.
+    std::string configDir;
+
+    void prepareConfig()
+    {
+        char name[] = "/tmp/talvex-test-cfg-XXXXXX";
+        if (mkdtemp(name)) configDir = name;
+        WriteConfigurationFile(configDir + "/talvex.cfg", DefaultConfigRecord());
+        setenv("TALVEX_CONFIG_DIR", configDir.c_str(), 1);
+    }
+    void startApp()
+    {
+        if (configDir.empty()) prepareConfig();
+        app = std::make_unique<TDesignerApp>();
+    }
     void SetUp() override
     {
         HeadlessTest::SetUp();
@@ -18,6 +38,9 @@ protected:
     void TearDown() override
     {
         app.reset();
+        unsetenv("TALVEX_CONFIG_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(configDir, ec);
         HeadlessTest::TearDown();
     }
     void run() { app->processPendingEvents(); }

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Without a configuration file the program shows the Configuration dialog at
+# start-up; OK and Yes write talvex.cfg, and the next start does not ask.
+source "$(dirname "$0")/tmux.sh"
+FIRST_START=1 start_talvex "$1"
+wait_for "Configuration Information" || exit 1
+keys Enter
+wait_for "Save configuration to startup file" || exit 1
+keys y
+wait_for "NONAME.DLG" || exit 1
+[ "$(head -c 4 "$WORK_DIR/cfg/talvex.cfg")" = "TTTT" ] || { echo "FAIL: talvex.cfg not written"; exit 1; }
+[ "$(stat -c %s "$WORK_DIR/cfg/talvex.cfg")" = "505" ] || { echo "FAIL: talvex.cfg size"; exit 1; }
+keys M-x
+code=$(wait_exit)
+[ "$code" = "0" ] || { echo "FAIL: exit code '$code'"; screen; exit 1; }
+# Second start: straight to the desktop.
+tm kill-server 2>/dev/null
+FIRST_START=1 start_talvex "$1"
+wait_for "NONAME.DLG" || exit 1
+screen | grep -qF "Configuration Information" && { echo "FAIL: asked again"; screen; exit 1; }
+keys M-x
+code=$(wait_exit)
+[ "$code" = "0" ] || { echo "FAIL: exit code '$code'"; screen; exit 1; }
