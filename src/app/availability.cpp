@@ -15,21 +15,17 @@ constexpr std::array<ushort, 28> unbuilt = {
     cmDialogParameters, cmEditSelected, cmSelectAll, cmDeleteSelected,
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
     cmLoadPascalResource};
-// Still to come as well, kept apart for readability.
-constexpr std::array<ushort, 1> unbuiltMore = {cmLoadHelpCtxFile};
 } // namespace
 
 bool CommandBuilt(ushort command)
 {
-    return std::find(unbuilt.begin(), unbuilt.end(), command) == unbuilt.end() &&
-           std::find(unbuiltMore.begin(), unbuiltMore.end(), command) == unbuiltMore.end();
+    return std::find(unbuilt.begin(), unbuilt.end(), command) == unbuilt.end();
 }
 
 void DisableUnbuiltCommands()
 {
     TCommandSet s;
     for (ushort c : unbuilt) s.enableCmd(c);
-    for (ushort c : unbuiltMore) s.enableCmd(c);
     TView::disableCommands(s);
 }
 

@@ -8,7 +8,9 @@
 #include "app/designermenus.h"
 #include "app/helprequest.h"
 #include "app/indicators.h"
+#include "common/helpctxfile.h"
 #include "common/language.h"
+#include "common/namelist.h"
 #include "common/recentre.h"
 #include "design/designdialog.h"
 #include "designfile/registration.h"
@@ -39,6 +41,10 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& /*args*/)
     deskTop->insert(CurrentDesign);
     TEventQueue::repeatDelay = 1;
 
+    CreateNameLists();
+    if ((ConfigRecord.StartupFlags & startupLoadHelpCtx) && !ConfigRecord.HelpCtxFileName.empty())
+        LoadHelpCtxFile(ConfigRecord.HelpCtxFileName.get());
+
     message(deskTop, evBroadcast, cmLanguageChanged, nullptr);
     UpdateFileNameIndicator(CurrentFileName);
     Initialising = false;
@@ -49,6 +55,7 @@ TDesignerApp::~TDesignerApp()
 {
     TObject::destroy(EmptyMenuBar);
     EmptyMenuBar = nullptr;
+    DisposeNameLists();
     CurrentDesign = nullptr;
     FileNameIndicator = nullptr;
 }
@@ -124,6 +131,9 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmConfiguration:
         RunConfigurationDialog();
+        break;
+    case cmLoadHelpCtxFile:
+        LoadHelpCtxFile("");
         break;
     default:
         return;

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/indicators.h"
 #include "common/language.h"
+#include "common/namelist.h"
 #include "design/designbackground.h"
 #include "design/selection.h"
 #include "tv/app/program.h"
@@ -138,6 +139,8 @@ void TDesignDialog::handleEvent(TEvent& event)
         redraw();
         return;
     }
+    if (event.what == evBroadcast && event.message.command == cmResolveHelpCtx)
+        Attr.Block.HelpCtx = ResolveHelpCtxName(Attr.Block.HelpCtxName.get(), Attr.Block.HelpCtx);
     // 6. Command enabling by the size of the selection.
     updateEditCommands();
     // 7. What is left goes to the dialog.
