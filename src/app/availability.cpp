@@ -8,8 +8,7 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 28> unbuilt = {
-    cmLoad, cmMerge, cmSave, cmSaveAs, cmNew,
+constexpr std::array<ushort, 23> unbuilt = {
     cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddButton, cmAddCheckBoxes, cmAddMultiCheckBoxes,
     cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar, cmAddLabel,
     cmDialogParameters, cmEditSelected, cmSelectAll, cmDeleteSelected,

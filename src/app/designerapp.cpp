@@ -13,7 +13,13 @@
 #include "common/namelist.h"
 #include "common/recentre.h"
 #include "design/designdialog.h"
+#include "designfile/confirmsave.h"
+#include "designfile/loaddesign.h"
+#include "designfile/mergedesign.h"
+#include "designfile/newdesign.h"
 #include "designfile/registration.h"
+#include "designfile/savedesign.h"
+#include "designfile/startupdesign.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/menus/menubar.h"
@@ -22,7 +28,7 @@
 #include "tv/views/palettes.h"
 #include "tv/views/screen.h"
 
-TDesignerApp::TDesignerApp(const std::vector<std::string>& /*args*/)
+TDesignerApp::TDesignerApp(const std::vector<std::string>& args)
     : TProgInit(&TDesignerApp::initStatusLine, &TDesignerApp::initMenuBar, &TApplication::initDeskTop)
 {
     Initialising = true;
@@ -36,8 +42,11 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& /*args*/)
     LoadConfiguration();
     if (!TargetLanguagePascal) disableCommand(cmAddMultiCheckBoxes);
 
-    CurrentDesign = new TDesignDialog(TRect(10, 2, 70, TScreen::screenHeight - 5), "Talvex");
-    CurrentDesign->flags = wfMove | wfGrow | wfZoom;
+    CurrentDesign = args.empty() ? nullptr : OpenStartupDesign(args.front());
+    if (!CurrentDesign) {
+        CurrentDesign = new TDesignDialog(TRect(10, 2, 70, TScreen::screenHeight - 5), ProductName);
+        CurrentDesign->flags = wfMove | wfGrow | wfZoom;
+    }
     deskTop->insert(CurrentDesign);
     TEventQueue::repeatDelay = 1;
 
@@ -135,6 +144,23 @@ void TDesignerApp::handleEvent(TEvent& event)
     case cmLoadHelpCtxFile:
         LoadHelpCtxFile("");
         break;
+    case cmLoad:
+        LoadDesignCommand();
+        UpdateFileNameIndicator(CurrentFileName);
+        break;
+    case cmMerge:
+        MergeDesignCommand();
+        UpdateFileNameIndicator(CurrentFileName);
+        break;
+    case cmSave:
+    case cmSaveAs:
+        if (SaveDesign(event.message.command)) FlashMessage("Saved as " + CurrentFileName);
+        UpdateFileNameIndicator(CurrentFileName);
+        break;
+    case cmNew:
+        NewDesignCommand();
+        UpdateFileNameIndicator(CurrentFileName);
+        break;
     default:
         return;
     }
@@ -206,11 +232,4 @@ void TDesignerApp::toggleToolbox()
     } else {
         ToolboxWindow->hide();
     }
-}
-
-bool ConfirmSaveChanges()
-{
-    // Nothing in the designer can change a design yet, so there is never
-    // anything to save; the question comes with saving designs.
-    return !Modified;
 }

@@ -30,6 +30,3 @@ private:
     void afterScreenSwitch();
     void toggleToolbox();
 };
-
-// Asks to save a modified design; false keeps the program (or the design) as it is.
-bool ConfirmSaveChanges();

@@ -7,6 +7,10 @@ TDesignBackground::TDesignBackground(const TRect& bounds) : TBackground(bounds, 
     options &= ~ofSelectable;
 }
 
+TDesignBackground::TDesignBackground(TStream& s) : TBackground(s) {}
+
+TStreamable* TDesignBackground::load(TStream& s) { return new TDesignBackground(s); }
+
 TPalette& TDesignBackground::getPalette() const
 {
     static TPalette onCyan("\x02", 1);

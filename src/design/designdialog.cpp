@@ -13,6 +13,9 @@
 #include "tv/views/eventqueue.h"
 #include "tv/views/frame.h"
 #include "tv/views/palettes.h"
+#include "tv/stream/stream.h"
+
+#include <cstddef>
 
 TDesignDialog::TDesignDialog(const TRect& bounds, std::string_view aTitle)
     : TWindowInit(&TDesignDialog::initFrame), TDialog(bounds, aTitle.substr(0, maxDialogTitle)), SavedBounds(bounds)
@@ -24,6 +27,77 @@ TDesignDialog::TDesignDialog(const TRect& bounds, std::string_view aTitle)
     e.grow(-1, -1);
     Background = new TDesignBackground(e);
     insert(Background);
+}
+
+TDesignDialog::TDesignDialog(TStream& s) : TWindowInit(nullptr), TDialog(s)
+{
+    // The background comes with the sub-views; the record refers to it by position.
+    Background = dynamic_cast<TDesignBackground*>(atFrontIndex(s.readWord()));
+    SavedBounds.a.x = s.readInt16();
+    SavedBounds.a.y = s.readInt16();
+    SavedBounds.b.x = s.readInt16();
+    SavedBounds.b.y = s.readInt16();
+    loadAttributes(s, DesignFileVersion);
+    options &= ~ofTopSelect;
+    createPositionIndicator();
+}
+
+TStreamable* TDesignDialog::load(TStream& s) { return new TDesignDialog(s); }
+
+void TDesignDialog::loadAttributes(TStream& s, int version)
+{
+    auto* block = reinterpret_cast<unsigned char*>(&Attr.Block);
+    Attr.Extras.Clear();
+    switch (version) {
+    case 0:
+        InitDefaults();
+        return;
+    case 1:
+        // DlgTitle to ClassName, HelpCtxName to DlgMemo, the options record.
+        s.read(block, offsetof(TDialogAttrBlock, ResourceKey));
+        s.read(block + offsetof(TDialogAttrBlock, HelpCtxName),
+               offsetof(TDialogAttrBlock, DlgPalette) - offsetof(TDialogAttrBlock, HelpCtxName));
+        s.read(&Attr.Block.Options, sizeof Attr.Block.Options);
+        Attr.Block.ResourceKey.set("");
+        Attr.Block.Options.Options |= ofVersion20;
+        Attr.Block.DlgPalette = dpGrayDialog;
+        Attr.Block.WindowFlags = wfMove | wfClose;
+        break;
+    case 2:
+        // DlgTitle to DlgPalette, the options record.
+        s.read(block, offsetof(TDialogAttrBlock, WindowFlags));
+        s.read(&Attr.Block.Options, sizeof Attr.Block.Options);
+        Attr.Block.WindowFlags = wfMove | wfClose;
+        break;
+    default:
+        s.read(block, sizeof Attr.Block);
+        ReadExtras(s, Attr.Extras);
+        break;
+    }
+    // A damaged length must not let readers of the memo run past its text.
+    if (Attr.Block.DlgMemoLength > sizeof Attr.Block.DlgMemo) Attr.Block.DlgMemoLength = sizeof Attr.Block.DlgMemo;
+}
+
+void TDesignDialog::store(TStream& s) const
+{
+    // The position indicator is never stored: take it out for the time of
+    // the write and put it back at the same place, without drawing.
+    auto* self = const_cast<TDesignDialog*>(this);
+    TView* indicator = PosIndicator && PosIndicator->owner == this ? PosIndicator : nullptr;
+    TView* behind = nullptr;
+    if (indicator) {
+        behind = indicator == last ? nullptr : indicator->next;
+        self->removeView(indicator);
+    }
+    TDialog::store(s);
+    s.writeWord(static_cast<ushort>(frontIndexOf(Background)));
+    s.writeInt16(static_cast<int16>(SavedBounds.a.x));
+    s.writeInt16(static_cast<int16>(SavedBounds.a.y));
+    s.writeInt16(static_cast<int16>(SavedBounds.b.x));
+    s.writeInt16(static_cast<int16>(SavedBounds.b.y));
+    s.write(&Attr.Block, sizeof Attr.Block);
+    WriteExtras(s, Attr.Extras);
+    if (indicator) self->insertView(indicator, behind);
 }
 
 TDesignDialog::~TDesignDialog() = default;
@@ -58,6 +132,11 @@ void TDesignDialog::createPositionIndicator()
         insertBefore(PosIndicator, frame);
     else
         insert(PosIndicator);
+}
+
+bool TDesignDialog::IsFixedSubView(const TView* v) const
+{
+    return v == frame || v == Background || v == PosIndicator;
 }
 
 ushort TDesignDialog::getHelpCtx()

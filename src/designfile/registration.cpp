@@ -1,5 +1,7 @@
 #include "designfile/registration.h"
 
+#include "design/designbackground.h"
+#include "design/designdialog.h"
 #include "runtime/coloredtext.h"
 #include "runtime/inputlong.h"
 #include "tv/stream/registry.h"
@@ -13,4 +15,6 @@ void RegisterAllStreamTypes()
     registerTurboVisionTypes();
     registerType<TColoredText>(ColoredTextType);
     registerType<TInputLong>(InputLongType);
+    registerType<TDesignDialog>(DesignDialogType);
+    registerType<TDesignBackground>(DesignBackgroundType);
 }

@@ -70,20 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
 {
-    // "Load..." is disabled: drawn in the menu's disabled colour, and F3 does nothing.
-    term->pushKey(kbAltF);
-    uchar loadAttr = 0, exitAttr = 0;
+    // The Operations box starts at column 17, its items at column 20. "Try" is
+    // highlighted but disabled (the selected-disabled colour), "Order" below it
+    // is plainly disabled, and F9 does nothing.
+    term->pushKey(kbAltP);
+    uchar tryAttr = 0, orderAttr = 0;
     term->pushAction([&] {
-        loadAttr = term->attrAt(4, 2);
-        exitAttr = term->attrAt(5, 10);
+        tryAttr = term->attrAt(21, 2);
+        orderAttr = term->attrAt(21, 3);
     });
     term->pushKey(kbEsc);
-    term->pushKey(kbF3);
+    term->pushKey(kbF9);
     run();
-    EXPECT_EQ(loadAttr, 0x78);
-    EXPECT_EQ(exitAttr, 0x70);
-    EXPECT_FALSE(TView::commandEnabled(cmLoad));
+    EXPECT_EQ(tryAttr, 0x28);
+    EXPECT_EQ(orderAttr, 0x78);
     EXPECT_FALSE(TView::commandEnabled(cmTry));
+    EXPECT_TRUE(TView::commandEnabled(cmLoad));
     EXPECT_TRUE(TView::commandEnabled(cmDosShell));
 }
 

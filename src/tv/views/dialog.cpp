@@ -5,6 +5,7 @@
 TDialog::TDialog(const TRect& bounds, std::string_view aTitle)
     : TWindowInit(&TDialog::initFrame), TWindow(bounds, aTitle, wnNoNumber)
 {
+    options |= ofVersion20;
     growMode = 0;
     flags = wfMove | wfClose;
     palette = dpGrayDialog;

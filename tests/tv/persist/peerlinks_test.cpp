@@ -127,7 +127,7 @@ TEST_F(PeerLinks, DialogWithALabelStoredBeforeTheInputLineItNames)
 
     Bytes expected = Golden()
                          .w(10)
-                         .view(0, 0, 30, 8, 0, 0, 0x00, 0x20, 0, 0x0009, 0x0043, 0xFFFF)
+                         .view(0, 0, 30, 8, 0, 0, 0x00, 0x20, 0, 0x0009, 0x1043, 0xFFFF)
                          .w(4)
                          .w(12)
                          .view(10, 5, 10, 2, 0, 0, 0x00, 0x20, 0, 0x0001, 0x0035, 0x0311)

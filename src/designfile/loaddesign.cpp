@@ -1,0 +1,61 @@
+#include "designfile/loaddesign.h"
+
+#include "app/appstate.h"
+#include "app/commands.h"
+#include "app/indicators.h"
+#include "common/files.h"
+#include "design/designdialog.h"
+#include "design/selection.h"
+#include "designfile/confirmsave.h"
+#include "designfile/designfiledialog.h"
+#include "designfile/newdesign.h"
+#include "designfile/readdesign.h"
+#include "tv/app/program.h"
+#include "tv/dialogs/msgbox.h"
+#include "tv/views/desktop.h"
+#include "tv/views/screen.h"
+
+void FitScreenToDesign(const TDesignDialog* dialog)
+{
+    if (TScreen::hiResScreen && (TScreen::screenMode & 0xFF) != smMono && !(TScreen::screenMode & smFont8x8) &&
+        dialog->size.y > 25)
+        TProgram::application->setScreenMode(TScreen::screenMode | smFont8x8);
+}
+
+void InstallDesign(TDesignDialog* loaded, const std::string& name)
+{
+    FitScreenToDesign(loaded);
+    CurrentFileName = name.substr(0, maxFileNameLength);
+    TDeskTop* desk = TProgram::deskTop;
+    desk->lock();
+    if (CurrentDesign) {
+        desk->remove(CurrentDesign);
+        TObject::destroy(CurrentDesign);
+    }
+    CurrentDesign = loaded;
+    desk->insert(loaded);
+    SelectionList.SelectOnly(loaded->current);
+    UpdateFileNameIndicator(CurrentFileName);
+    if (ToolboxWindow) {
+        TRect r = ToolboxRect;
+        ToolboxWindow->locate(r);
+    }
+    desk->unlock();
+    message(loaded, evBroadcast, cmResolveHelpCtx, nullptr);
+}
+
+void LoadDesignCommand()
+{
+    std::string name;
+    if (!AskDesignFile("Open a file", true, name)) return;
+    if (!FileExists(name)) {
+        if (messageBox("New File", mfWarning | mfOKCancel) == cmOK && ConfirmSaveChanges()) {
+            NewDesign();
+            CurrentFileName = name.substr(0, maxFileNameLength);
+            UpdateFileNameIndicator(CurrentFileName);
+        }
+        return;
+    }
+    if (!ConfirmSaveChanges()) return;
+    if (TDesignDialog* loaded = ReadDesignFile(name, true)) InstallDesign(loaded, name);
+}

@@ -1,0 +1,62 @@
+#include "designfile/mergedesign.h"
+
+#include "app/appstate.h"
+#include "app/commands.h"
+#include "common/files.h"
+#include "design/designdialog.h"
+#include "design/selection.h"
+#include "designfile/designfiledialog.h"
+#include "designfile/readdesign.h"
+#include "tv/dialogs/msgbox.h"
+
+#include <vector>
+
+bool MergeDesign(TDesignDialog* loaded)
+{
+    TDesignDialog* d = CurrentDesign;
+    TRect interior = d->getExtent();
+    interior.grow(-1, -1);
+    TView* front = d->first();
+    // Front to back: each one goes directly in front of the same view, so
+    // the merged views keep their order.
+    std::vector<TView*> views;
+    loaded->forEach([&](TView* v) {
+        if (!loaded->IsFixedSubView(v)) views.push_back(v);
+    });
+    bool allInside = true;
+    bool first = true;
+    for (TView* v : views) {
+        if (!interior.contains(v->origin)) {
+            allInside = false;
+            continue;
+        }
+        loaded->remove(v);
+        if (front)
+            d->insertBefore(v, front);
+        else
+            d->insert(v);
+        if (first)
+            SelectionList.SelectOnly(v);
+        else
+            SelectionList.Insert(v);
+        first = false;
+    }
+    return allInside;
+}
+
+void MergeDesignCommand()
+{
+    std::string name;
+    if (!AskDesignFile("Merge a Dialog", false, name)) return;
+    if (!FileExists(name)) {
+        messageBox("Can't find file--" + name, mfWarning | mfOKButton);
+        return;
+    }
+    TDesignDialog* loaded = ReadDesignFile(name, false);
+    if (!loaded) return;
+    const bool allInside = MergeDesign(loaded);
+    CurrentDesign->redraw();
+    if (!allInside) messageBox("Controls outside of dialogbox were deleted", mfWarning | mfOKButton);
+    TObject::destroy(loaded);
+    message(CurrentDesign, evBroadcast, cmResolveHelpCtx, nullptr);
+}

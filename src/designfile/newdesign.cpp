@@ -1,0 +1,46 @@
+#include "designfile/newdesign.h"
+
+#include "app/appstate.h"
+#include "app/indicators.h"
+#include "design/designdialog.h"
+#include "design/selection.h"
+#include "designfile/confirmsave.h"
+#include "tv/views/screen.h"
+#include "tv/views/window.h"
+
+#include <vector>
+
+void NewDesign()
+{
+    TDesignDialog* d = CurrentDesign;
+    if (!d) return;
+    std::vector<TView*> controls;
+    d->forEach([&](TView* v) {
+        if (!d->IsFixedSubView(v)) controls.push_back(v);
+    });
+    for (TView* v : controls) {
+        d->remove(v);
+        TObject::destroy(v);
+    }
+    d->title = ProductName;
+    d->palette = dpGrayDialog;
+    d->InitDefaults();
+    SelectionList.Clear();
+    TRect bounds(10, 2, 70, TScreen::screenHeight - 5);
+    d->locate(bounds);
+    if (ToolboxWindow) {
+        TRect r = ToolboxRect;
+        ToolboxWindow->locate(r);
+    }
+    d->redraw();
+    Modified = false;
+    FieldCounter = 0;
+}
+
+void NewDesignCommand()
+{
+    if (!ConfirmSaveChanges()) return;
+    NewDesign();
+    CurrentFileName.clear();
+    UpdateFileNameIndicator(CurrentFileName);
+}

@@ -1,0 +1,23 @@
+// Reading a design file (.DLG): the signature with the version, the design
+// dialog as one stream object, and from version 1 on the field counter.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class TDesignDialog;
+
+// The signature of a version 0 file; version n files hold this plus n.
+constexpr std::uint32_t DesignSignatureBase = 0x1234ABCD;
+// The version this program writes.
+constexpr int DesignFileVersionWritten = 3;
+
+// How a design file read ended.
+enum class TDesignReadResult { ok, notReadable, streamError };
+
+// Reads the design dialog stored in Name, with the field counter when
+// WithCounter is set (a version 0 file sets it to 100). DesignFileVersion is
+// the file's version while the dialog is read. A bad signature, a stored
+// object that is not a design dialog, or a stream error is reported in a
+// message box and gives null; the field counter is then unchanged. Result,
+// when given, tells which of these happened.
+TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesignReadResult* result = nullptr);

@@ -1,0 +1,129 @@
+// Helpers of the design file tests: a designer in a temporary working
+// directory, little-endian byte building, file contents, and message-box text
+// taken from the screen.
+#pragma once
+#include "app/appstate.h"
+#include "support/designerapp.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dftest {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+// Appends little-endian values and Pascal strings.
+struct ByteWriter {
+    Bytes bytes;
+    ByteWriter& u8(unsigned v)
+    {
+        bytes.push_back(static_cast<unsigned char>(v));
+        return *this;
+    }
+    ByteWriter& u16(unsigned v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
+    ByteWriter& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+    ByteWriter& i16s(std::initializer_list<int> vs)
+    {
+        for (int v : vs) u16(static_cast<unsigned>(v) & 0xFFFF);
+        return *this;
+    }
+    ByteWriter& zeros(std::size_t n)
+    {
+        bytes.insert(bytes.end(), n, 0);
+        return *this;
+    }
+    // A stream string: length byte and characters.
+    ByteWriter& str(std::string_view s)
+    {
+        u8(static_cast<unsigned>(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return *this;
+    }
+    // A short-string field of a packed record: length byte, text, zeros up to N.
+    ByteWriter& field(std::string_view s, std::size_t n)
+    {
+        str(s);
+        return zeros(n - s.size());
+    }
+    ByteWriter& append(const Bytes& b)
+    {
+        bytes.insert(bytes.end(), b.begin(), b.end());
+        return *this;
+    }
+};
+
+inline Bytes readFile(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), {});
+}
+
+inline void writeFile(const fs::path& p, const Bytes& b)
+{
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+inline void writeText(const fs::path& p, std::string_view s) { writeFile(p, Bytes(s.begin(), s.end())); }
+
+// The printable characters of a text without blanks, frame and pattern
+// characters: a message wrapped over the lines of a box stays findable.
+inline std::string squeeze(std::string_view s)
+{
+    std::string r;
+    for (unsigned char c : s)
+        if (c > ' ' && c < 0x80) r += static_cast<char>(c);
+    return r;
+}
+
+inline bool shows(const std::string& screen, std::string_view text)
+{
+    return squeeze(screen).find(squeeze(text)) != std::string::npos;
+}
+
+// The designer with a fresh temporary directory as the working directory.
+class DesignFileTest : public DesignerTest {
+protected:
+    fs::path dir;
+    fs::path savedDir;
+
+    void enterTempDir()
+    {
+        savedDir = fs::current_path();
+        char name[] = "/tmp/talvex-files-XXXXXX";
+        if (mkdtemp(name)) dir = name;
+        fs::current_path(dir);
+    }
+    void SetUp() override
+    {
+        enterTempDir();
+        DesignerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DesignerTest::TearDown();
+        std::error_code ec;
+        fs::current_path(savedDir, ec);
+        fs::remove_all(dir, ec);
+        CurrentFileName.clear();
+        Modified = false;
+        FieldCounter = 0;
+        DesignFileVersion = 3;
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    // Presses Enter on the message box that comes next and keeps its screen.
+    void answerBox(std::string& shown, ushort key = kbEnter)
+    {
+        term->pushAction([this, &shown] { shown = term->screenText(); });
+        term->pushKey(key);
+    }
+};
+
+} // namespace dftest
