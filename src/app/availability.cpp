@@ -8,10 +8,10 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 23> unbuilt = {
+constexpr std::array<ushort, 22> unbuilt = {
     cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddButton, cmAddCheckBoxes, cmAddMultiCheckBoxes,
     cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar, cmAddLabel,
-    cmDialogParameters, cmEditSelected, cmSelectAll, cmDeleteSelected,
+    cmEditSelected, cmSelectAll, cmDeleteSelected,
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
     cmLoadPascalResource};
 } // namespace

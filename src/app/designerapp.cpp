@@ -13,6 +13,7 @@
 #include "common/namelist.h"
 #include "common/recentre.h"
 #include "design/designdialog.h"
+#include "design/dialogparams.h"
 #include "designfile/confirmsave.h"
 #include "designfile/loaddesign.h"
 #include "designfile/mergedesign.h"
@@ -160,6 +161,9 @@ void TDesignerApp::handleEvent(TEvent& event)
     case cmNew:
         NewDesignCommand();
         UpdateFileNameIndicator(CurrentFileName);
+        break;
+    case cmDialogParameters:
+        EditDialogParameters(CurrentDesign);
         break;
     default:
         return;
