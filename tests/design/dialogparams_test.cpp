@@ -116,7 +116,9 @@ TEST_F(DialogParamsTest, ControlsExchangeExactlyTheRecordAndRoundTripIt)
     out.Extras = &extrasOut;
     d->getData(&out);
     EXPECT_EQ(bytesOf(out.Block), bytesOf(in.Block));
-    EXPECT_EQ(out.Extras, &extrasOut);
+    // A copy: the packed pointer field is not aligned for a reference.
+    TExtras* outExtras = out.Extras;
+    EXPECT_EQ(outExtras, &extrasOut);
     EXPECT_EQ(extrasOut.strings, extrasIn.strings);
     TObject::destroy(d);
 }
