@@ -32,7 +32,6 @@ public:
 protected:
     explicit TListBox(TStream& s);
     TCollection* items = nullptr;
-
-private:
+    // The list box deletes its list (one it read, or one a subclass made).
     bool ownsList = false;
 };

@@ -28,13 +28,6 @@ void TDirCollection::putItem(TStream& s, void* item) const { s.writeStr(static_c
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aScrollBar) : TListBox(bounds, 1, aScrollBar) {}
 
-TDirListBox::~TDirListBox()
-{
-    TCollection* list = items;
-    items = nullptr;
-    TObject::destroy(list);
-}
-
 const TDirEntry* TDirListBox::entry(int item) const
 {
     auto* dirs = dynamic_cast<TDirCollection*>(items);
@@ -84,5 +77,6 @@ void TDirListBox::newDirectory(const std::string& aDir)
         dirs->insert(new TDirEntry(std::string(static_cast<size_t>(indent), ' ') + graph + subdirs[i], dir + subdirs[i] + "/"));
     }
     newList(dirs);
+    ownsList = true;
     focusItem(cur);
 }

@@ -40,7 +40,6 @@ class TDirListBox : public TListBox {
 public:
     TDirListBox(const TRect& bounds, TScrollBar* aScrollBar);
     // The box builds its own collections and frees the last one.
-    ~TDirListBox() override;
 
     ushort dataSize() override { return 0; }
     void getData(void*) override {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -117,24 +118,36 @@ void addParent(const std::string& dir, std::vector<TSearchRec>& out)
 }
 } // namespace
 
+namespace {
+// Calls fn for each entry of dir whose name does not start with "."; false
+// with the reason in error when dir cannot be read to the end.
+bool walkDirectory(const std::string& dir, std::string& error,
+                   const std::function<void(const fs::directory_entry&, const std::string&)>& fn)
+{
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!isHidden(name)) fn(*it, name);
+    }
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 bool readEntries(const std::string& dir, const std::string& wildCard, std::vector<TSearchRec>& out,
                  std::string& error)
 {
     out.clear();
     // ".." is offered even when dir cannot be read, as the way out.
     addParent(dir, out);
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (isHidden(name)) continue;
+    return walkDirectory(dir, error, [&](const fs::directory_entry& e, const std::string& name) {
         struct stat st;
         // Entries that vanish or dangle while being read are left out.
-        if (::stat(it->path().c_str(), &st) != 0) continue;
+        if (::stat(e.path().c_str(), &st) != 0) return;
         TSearchRec r;
         r.name = name;
         r.time = st.st_mtime;
@@ -143,34 +156,18 @@ bool readEntries(const std::string& dir, const std::string& wildCard, std::vecto
         else if (wildMatch(wildCard, name))
             r.size = static_cast<std::uint64_t>(st.st_size);
         else
-            continue;
+            return;
         out.push_back(std::move(r));
-    }
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
+    });
 }
 
 bool readSubdirectories(const std::string& dir, std::vector<std::string>& out, std::string& error)
 {
     out.clear();
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
+    bool ok = walkDirectory(dir, error, [&](const fs::directory_entry& e, const std::string& name) {
         std::error_code dirEc;
-        if (!isHidden(name) && fs::is_directory(it->path(), dirEc)) out.push_back(name);
-    }
+        if (fs::is_directory(e.path(), dirEc)) out.push_back(name);
+    });
     std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return compareNames(a, b) < 0; });
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
+    return ok;
 }

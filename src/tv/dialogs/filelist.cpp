@@ -38,13 +38,6 @@ void TFileCollection::putItem(TStream& s, void* item) const { s.writeStr(static_
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* aScrollBar) : TSortedListBox(bounds, 2, aScrollBar) {}
 
-TFileList::~TFileList()
-{
-    TCollection* list = items;
-    items = nullptr;
-    TObject::destroy(list);
-}
-
 const TSearchRec* TFileList::entry(int item) const
 {
     auto* files = dynamic_cast<TFileCollection*>(items);
@@ -89,6 +82,7 @@ bool TFileList::readDirectory(const std::string& dir, const std::string& wildCar
         if (files->insert(item) < 0) delete item;
     }
     newList(files);
+    ownsList = true;
     if (range == 0) message(owner, evBroadcast, cmFileFocused, nullptr);
     if (!ok) messageBox("Cannot read directory " + dir + "\r\n" + error, mfError | mfOKButton);
     return ok;

@@ -27,7 +27,6 @@ class TFileList : public TSortedListBox {
 public:
     TFileList(const TRect& bounds, TScrollBar* aScrollBar);
     // The list reads its own collections and frees the last one.
-    ~TFileList() override;
 
     ushort dataSize() override { return 0; }
     void getData(void*) override {}
