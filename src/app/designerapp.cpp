@@ -1,19 +1,17 @@
 #include "app/designerapp.h"
 
 #include "app/about.h"
-#include "app/appstate.h"
-#include "app/availability.h"
 #include "app/config.h"
-#include "app/commands.h"
 #include "app/designermenus.h"
 #include "app/helprequest.h"
-#include "app/indicators.h"
-#include "common/helpctxfile.h"
+#include "common/commands.h"
 #include "common/language.h"
 #include "common/namelist.h"
 #include "common/recentre.h"
 #include "design/designdialog.h"
 #include "design/dialogparams.h"
+#include "design/helpctxnames.h"
+#include "design/positionindicator.h"
 #include "designfile/confirmsave.h"
 #include "designfile/loaddesign.h"
 #include "designfile/mergedesign.h"
@@ -21,6 +19,9 @@
 #include "designfile/registration.h"
 #include "designfile/savedesign.h"
 #include "designfile/startupdesign.h"
+#include "designstate/availability.h"
+#include "designstate/designstate.h"
+#include "designstate/indicators.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/menus/menubar.h"
@@ -53,7 +54,7 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& args)
 
     CreateNameLists();
     if ((ConfigRecord.StartupFlags & startupLoadHelpCtx) && !ConfigRecord.HelpCtxFileName.empty())
-        LoadHelpCtxFile(ConfigRecord.HelpCtxFileName.get());
+        LoadHelpCtxNames(ConfigRecord.HelpCtxFileName.get());
 
     message(deskTop, evBroadcast, cmLanguageChanged, nullptr);
     UpdateFileNameIndicator(CurrentFileName);
@@ -143,7 +144,7 @@ void TDesignerApp::handleEvent(TEvent& event)
         RunConfigurationDialog();
         break;
     case cmLoadHelpCtxFile:
-        LoadHelpCtxFile("");
+        LoadHelpCtxNames("");
         break;
     case cmLoad:
         LoadDesignCommand();

@@ -1,7 +1,7 @@
 #include "app/designermenus.h"
 
-#include "app/availability.h"
-#include "app/commands.h"
+#include "designstate/availability.h"
+#include "common/commands.h"
 
 TDesignerMenuBar::TDesignerMenuBar(const TRect& bounds, TSubMenu& aMenu) : TMenuBar(bounds, aMenu)
 {

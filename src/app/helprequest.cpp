@@ -1,7 +1,7 @@
 #include "app/helprequest.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
+#include "designstate/designstate.h"
+#include "common/commands.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/help/helpfile.h"

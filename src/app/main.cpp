@@ -1,5 +1,5 @@
 // Talvex: an interactive designer of Turbo Vision dialog boxes.
-#include "app/appstate.h"
+#include "designstate/designstate.h"
 #include "app/designerapp.h"
 #include "app/programdir.h"
 #include "app/version.h"

@@ -1,14 +1,11 @@
 #include "common/helpctxfile.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
 #include "common/files.h"
 #include "common/language.h"
 #include "common/messages.h"
 #include "common/namelist.h"
 #include "common/strings.h"
 #include "common/valword.h"
-#include "design/designdialog.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/filedialog.h"
 #include "tv/views/desktop.h"
@@ -54,12 +51,12 @@ void readLine(std::string_view line, bool cpp, TNameList& names)
 
 } // namespace
 
-void LoadHelpCtxFile(std::string name)
+bool LoadHelpCtxFile(std::string name)
 {
-    if (name.empty() && !askHelpCtxFileName(name)) return;
+    if (name.empty() && !askHelpCtxFileName(name)) return false;
     if (!FileExists(name)) {
         ShowError("Can't find " + name);
-        return;
+        return false;
     }
     std::ifstream file(name, std::ios::binary);
     TObject::destroy(HelpCtxNames);
@@ -76,7 +73,7 @@ void LoadHelpCtxFile(std::string name)
     if (file.bad()) failed = true;
     if (failed) {
         ShowError("Problem reading " + name);
-        return;
+        return false;
     }
-    if (CurrentDesign) message(CurrentDesign, evBroadcast, cmResolveHelpCtx, nullptr);
+    return true;
 }

@@ -1,9 +1,9 @@
 // The design dialog's attribute record: the Edit Dialog data, the body of its
 // design-file record and the source of its script lines. Packed, little-endian.
 #pragma once
+#include "common/extras.h"
+#include "common/optionsrecord.h"
 #include "common/shortstring.h"
-#include "controls/extras.h"
-#include "controls/optionsrecord.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "design/dialogparams.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
+#include "designstate/designstate.h"
+#include "common/commands.h"
 #include "common/language.h"
 #include "common/literalinput.h"
 #include "common/messages.h"

@@ -1,8 +1,8 @@
 #include "designfile/confirmsave.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
-#include "app/indicators.h"
+#include "designstate/designstate.h"
+#include "common/commands.h"
+#include "designstate/indicators.h"
 #include "designfile/savedesign.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/views/viewconst.h"

@@ -1,15 +1,16 @@
 #include "designfile/loaddesign.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
-#include "app/indicators.h"
+#include "common/commands.h"
 #include "common/files.h"
 #include "design/designdialog.h"
-#include "design/selection.h"
+#include "design/helpctxnames.h"
 #include "designfile/confirmsave.h"
 #include "designfile/designfiledialog.h"
 #include "designfile/newdesign.h"
 #include "designfile/readdesign.h"
+#include "designstate/designstate.h"
+#include "designstate/indicators.h"
+#include "designstate/selection.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/views/desktop.h"
@@ -41,7 +42,7 @@ void InstallDesign(TDesignDialog* loaded, const std::string& name)
         ToolboxWindow->locate(r);
     }
     desk->unlock();
-    message(loaded, evBroadcast, cmResolveHelpCtx, nullptr);
+    ResolveDesignHelpCtx();
 }
 
 void LoadDesignCommand()

@@ -1,12 +1,13 @@
 #include "designfile/mergedesign.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
+#include "common/commands.h"
 #include "common/files.h"
 #include "design/designdialog.h"
-#include "design/selection.h"
+#include "design/helpctxnames.h"
 #include "designfile/designfiledialog.h"
 #include "designfile/readdesign.h"
+#include "designstate/designstate.h"
+#include "designstate/selection.h"
 #include "tv/dialogs/msgbox.h"
 
 #include <vector>
@@ -58,5 +59,5 @@ void MergeDesignCommand()
     CurrentDesign->redraw();
     if (!allInside) messageBox("Controls outside of dialogbox were deleted", mfWarning | mfOKButton);
     TObject::destroy(loaded);
-    message(CurrentDesign, evBroadcast, cmResolveHelpCtx, nullptr);
+    ResolveDesignHelpCtx();
 }

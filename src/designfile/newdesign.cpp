@@ -1,9 +1,9 @@
 #include "designfile/newdesign.h"
 
-#include "app/appstate.h"
-#include "app/indicators.h"
+#include "designstate/designstate.h"
+#include "designstate/indicators.h"
 #include "design/designdialog.h"
-#include "design/selection.h"
+#include "designstate/selection.h"
 #include "designfile/confirmsave.h"
 #include "tv/views/screen.h"
 #include "tv/views/window.h"

@@ -1,6 +1,6 @@
 #include "designfile/readdesign.h"
 
-#include "app/appstate.h"
+#include "designstate/designstate.h"
 #include "common/messages.h"
 #include "design/designdialog.h"
 #include "tv/stream/bufstream.h"

@@ -1,7 +1,7 @@
 #include "designfile/savedesign.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
+#include "designstate/designstate.h"
+#include "common/commands.h"
 #include "common/askfilename.h"
 #include "common/files.h"
 #include "common/messages.h"

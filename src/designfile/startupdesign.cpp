@@ -1,9 +1,9 @@
 #include "designfile/startupdesign.h"
 
-#include "app/appstate.h"
+#include "designstate/designstate.h"
 #include "common/messages.h"
 #include "design/designdialog.h"
-#include "design/selection.h"
+#include "designstate/selection.h"
 #include "designfile/loaddesign.h"
 #include "designfile/readdesign.h"
 #include "tv/dialogs/msgbox.h"

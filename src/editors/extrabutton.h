@@ -3,7 +3,7 @@
 // six strings and edits it in the "Extra Information" dialog when pressed.
 // It sends no command.
 #pragma once
-#include "controls/extras.h"
+#include "common/extras.h"
 #include "tv/controls/button.h"
 
 #include <array>

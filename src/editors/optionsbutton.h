@@ -2,7 +2,7 @@
 // record is one TOptionsRecord; pressing it edits that record in the
 // "Option and Eventmask Selections" dialog. It sends no command.
 #pragma once
-#include "controls/optionsrecord.h"
+#include "common/optionsrecord.h"
 #include "tv/controls/button.h"
 
 class TCheckBoxes;

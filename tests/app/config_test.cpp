@@ -1,6 +1,6 @@
-#include "app/appstate.h"
 #include "app/config.h"
 #include "app/config_support.h"
+#include "designstate/designstate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/appstate.h"
-#include "app/commands.h"
+#include "common/commands.h"
 #include "design/designdialog.h"
+#include "designstate/designstate.h"
 #include "support/designerapp.h"
 
 #include <string>

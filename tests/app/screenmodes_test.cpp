@@ -1,7 +1,7 @@
-#include "app/appstate.h"
-#include "app/commands.h"
-#include "app/indicators.h"
+#include "common/commands.h"
 #include "design/designdialog.h"
+#include "designstate/designstate.h"
+#include "designstate/indicators.h"
 #include "support/designerapp.h"
 #include "tv/views/desktop.h"
 

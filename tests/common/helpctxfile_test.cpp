@@ -1,9 +1,9 @@
-#include "app/appstate.h"
-#include "app/commands.h"
-#include "common/helpctxfile.h"
+#include "common/commands.h"
 #include "common/language.h"
 #include "common/namelist.h"
 #include "design/designdialog.h"
+#include "design/helpctxnames.h"
+#include "designstate/designstate.h"
 #include "support/headless.h"
 #include "tv/app/program.h"
 
@@ -93,7 +93,7 @@ protected:
         std::string box;
         term->pushAction([&] { box = term->screenText(); });
         term->pushKey(kbEnter);
-        LoadHelpCtxFile(name);
+        LoadHelpCtxNames(name);
         term->clearScript();
         return box;
     }
@@ -116,7 +116,7 @@ TEST_P(HelpCtxLineTest, ReadsTheNamesOfWellFormedLinesInBothModes)
     for (bool pascal : {true, false}) {
         TargetLanguagePascal = pascal;
         const int resolvesBefore = design->resolves;
-        LoadHelpCtxFile(file);
+        LoadHelpCtxNames(file);
         EXPECT_EQ(loadedNames(), pascal ? c.pascal : c.cpp) << (pascal ? "Pascal: " : "C++: ") << c.text;
         EXPECT_EQ(design->resolves, resolvesBefore + 1);
     }
@@ -151,21 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpCtxFileTest, ResolutionSetsTheDesignsNumberForAKnownName)
 {
     design->Attr.Block.HelpCtxName.set("HCOPENFILE");
-    LoadHelpCtxFile(write("a.pas", "hcOpenFile = 1001;\n"));
+    LoadHelpCtxNames(write("a.pas", "hcOpenFile = 1001;\n"));
     EXPECT_EQ(design->resolves, 1);
     EXPECT_EQ(std::int32_t(design->Attr.Block.HelpCtx), 1001);
 
     // A name no longer listed keeps its number.
-    LoadHelpCtxFile(write("b.pas", "hcOther = 7;\n"));
+    LoadHelpCtxNames(write("b.pas", "hcOther = 7;\n"));
     EXPECT_EQ(design->resolves, 2);
     EXPECT_EQ(std::int32_t(design->Attr.Block.HelpCtx), 1001);
 }
 
 TEST_F(HelpCtxFileTest, SecondFileReplacesTheNamesOfTheFirst)
 {
-    LoadHelpCtxFile(write("a.pas", "hcA = 1;\nhcB = 2;\n"));
+    LoadHelpCtxNames(write("a.pas", "hcA = 1;\nhcB = 2;\n"));
     EXPECT_EQ(loadedNames(), (Entries{{"hcA", 1}, {"hcB", 2}}));
-    LoadHelpCtxFile(write("b.pas", "hcC = 3;\n"));
+    LoadHelpCtxNames(write("b.pas", "hcC = 3;\n"));
     EXPECT_EQ(loadedNames(), (Entries{{"hcC", 3}}));
     int index;
     EXPECT_TRUE(HelpCtxNames->SearchName("hcNoContext", index));
@@ -176,7 +176,7 @@ TEST_F(HelpCtxFileTest, SecondFileReplacesTheNamesOfTheFirst)
 
 TEST_F(HelpCtxFileTest, MissingFileIsReportedAndChangesNothing)
 {
-    LoadHelpCtxFile(write("a.pas", "hcA = 1;\n"));
+    LoadHelpCtxNames(write("a.pas", "hcA = 1;\n"));
     const std::string box = loadAndCatchMessage("nosuch.pas");
     EXPECT_NE(box.find("Can't find nosuch.pas"), std::string::npos);
     EXPECT_EQ(loadedNames(), (Entries{{"hcA", 1}}));
@@ -193,7 +193,7 @@ TEST_F(HelpCtxFileTest, ReadErrorIsAProblemReadingItAndResolvesNothing)
     // The process's memory file is a regular file whose first bytes cannot be read.
     const std::string unreadable = "/proc/self/mem";
     if (!fs::is_regular_file(unreadable)) GTEST_SKIP() << "no " << unreadable;
-    LoadHelpCtxFile(write("a.pas", "hcA = 1;\n"));
+    LoadHelpCtxNames(write("a.pas", "hcA = 1;\n"));
     const std::string box = loadAndCatchMessage(unreadable);
     EXPECT_NE(box.find("Problem reading " + unreadable), std::string::npos);
     // The old names are gone, the fixed ones stay, and no resolution was asked for.
@@ -204,7 +204,7 @@ TEST_F(HelpCtxFileTest, ReadErrorIsAProblemReadingItAndResolvesNothing)
 
 TEST_F(HelpCtxFileTest, FileThatCannotBeOpenedIsAProblemReadingIt)
 {
-    LoadHelpCtxFile(write("a.pas", "hcA = 1;\n"));
+    LoadHelpCtxNames(write("a.pas", "hcA = 1;\n"));
     const std::string locked = write("locked.pas", "hcB = 2;\n");
     fs::permissions(locked, fs::perms::none);
     if (std::ifstream(locked).is_open()) GTEST_SKIP() << "running with rights that read any file";
@@ -221,7 +221,7 @@ TEST_F(HelpCtxFileTest, EmptyNameAsksForAPascalFile)
     term->pushAction([&] { screen = term->screenText(); });
     term->pushText("ctx.pas");
     term->pushKey(kbEnter);
-    LoadHelpCtxFile("");
+    LoadHelpCtxNames("");
     EXPECT_NE(screen.find("Open a file"), std::string::npos);
     // "*.PAS" lists ctx.pas (wildcards ignore case) but not other.txt.
     EXPECT_NE(screen.find("ctx.pas"), std::string::npos);
@@ -239,16 +239,16 @@ TEST_F(HelpCtxFileTest, EmptyNameInCppModeAddsTheHeaderExtension)
     term->pushAction([&] { screen = term->screenText(); });
     term->pushText("ctx");
     term->pushKey(kbEnter);
-    LoadHelpCtxFile("");
+    LoadHelpCtxNames("");
     EXPECT_NE(screen.find("*.H"), std::string::npos);
     EXPECT_EQ(loadedNames(), (Entries{{"hcEnum", 9}}));
 }
 
 TEST_F(HelpCtxFileTest, CancelledFileDialogChangesNothing)
 {
-    LoadHelpCtxFile(write("a.pas", "hcA = 1;\n"));
+    LoadHelpCtxNames(write("a.pas", "hcA = 1;\n"));
     term->pushKey(kbEsc);
-    LoadHelpCtxFile("");
+    LoadHelpCtxNames("");
     EXPECT_TRUE(term->scriptEmpty());
     EXPECT_EQ(loadedNames(), (Entries{{"hcA", 1}}));
     EXPECT_EQ(design->resolves, 1);

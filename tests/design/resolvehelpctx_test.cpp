@@ -1,7 +1,7 @@
-#include "app/appstate.h"
-#include "app/commands.h"
-#include "common/helpctxfile.h"
+#include "common/commands.h"
 #include "design/designdialog.h"
+#include "design/helpctxnames.h"
+#include "designstate/designstate.h"
 #include "support/designerapp.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ TEST_F(ResolveHelpCtxTest, LoadingAHelpContextFileResolvesTheDialogsName)
     std::string file = configDir + "/ctx.pas";
     std::ofstream(file) << "const\n  hcMine = 1234;\n  hcOther = $20;\n";
     CurrentDesign->Attr.Block.HelpCtxName.set("HCMINE");
-    LoadHelpCtxFile(file);
+    LoadHelpCtxNames(file);
     std::int32_t number = CurrentDesign->Attr.Block.HelpCtx;
     EXPECT_EQ(number, 1234);
     // A name that is not in the list keeps its number.

@@ -2,11 +2,12 @@
 // each version.
 #include "designfile_support.h"
 
-#include "app/indicators.h"
 #include "design/designbackground.h"
 #include "design/designdialog.h"
+#include "design/positionindicator.h"
 #include "designfile/readdesign.h"
 #include "designfile/savedesign.h"
+#include "designstate/indicators.h"
 #include "tv/views/frame.h"
 
 #include <cstring>

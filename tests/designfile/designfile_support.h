@@ -2,7 +2,7 @@
 // directory, little-endian byte building, file contents, and message-box text
 // taken from the screen.
 #pragma once
-#include "app/appstate.h"
+#include "designstate/designstate.h"
 #include "support/designerapp.h"
 
 #include <cstdint>

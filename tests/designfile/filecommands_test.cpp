@@ -2,14 +2,14 @@
 // the "Save changes?" question.
 #include "designfile_support.h"
 
-#include "app/commands.h"
-#include "app/indicators.h"
+#include "common/commands.h"
 #include "design/designbackground.h"
 #include "design/designdialog.h"
-#include "design/selection.h"
 #include "designfile/confirmsave.h"
 #include "designfile/readdesign.h"
 #include "designfile/savedesign.h"
+#include "designstate/indicators.h"
+#include "designstate/selection.h"
 #include "tv/controls/histlist.h"
 #include "tv/stream/bufstream.h"
 #include "tv/views/desktop.h"

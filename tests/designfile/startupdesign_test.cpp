@@ -1,9 +1,9 @@
 // The design file named on the command line.
 #include "designfile_support.h"
 
-#include "app/indicators.h"
 #include "design/designdialog.h"
 #include "designfile/savedesign.h"
+#include "designstate/indicators.h"
 #include "tv/views/desktop.h"
 
 namespace {

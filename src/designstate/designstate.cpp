@@ -1,4 +1,4 @@
-#include "app/appstate.h"
+#include "designstate/designstate.h"
 
 TDesignDialog* CurrentDesign = nullptr;
 std::string CurrentFileName;

@@ -1,6 +1,6 @@
-#include "app/availability.h"
+#include "designstate/availability.h"
 
-#include "app/commands.h"
+#include "common/commands.h"
 #include "tv/views/view.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "controls/extras.h"
+#include "common/extras.h"
 
 #include "tv/stream/stream.h"
 

@@ -1,24 +1,9 @@
-// Indicators: the mouse position in the design dialog's bottom frame line,
-// the design file name in the desktop's bottom right corner, and short
-// messages shown above it.
+// Indicators on the desktop: the design file name in its bottom right corner
+// and short messages shown above it.
 #pragma once
 #include "tv/views/view.h"
 
 #include <string>
-
-// Shows the mouse position: in dialog coordinates over the design dialog,
-// in desktop coordinates elsewhere.
-class TPositionIndicator : public TView {
-public:
-    explicit TPositionIndicator(const TRect& bounds);
-    void draw() override;
-    TPalette& getPalette() const override;
-    void sizeLimits(TPoint& min, TPoint& max) override;
-    // Called from the application's idle time.
-    void Update();
-
-    TPoint LastPos{-99, -99};
-};
 
 class TFileNameIndicator : public TView {
 public:

@@ -1,4 +1,4 @@
-#include "design/selection.h"
+#include "designstate/selection.h"
 
 #include <algorithm>
 

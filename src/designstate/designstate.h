@@ -1,4 +1,5 @@
-// Application-wide state of the designer: one instance of each.
+// The designer's shared state: the current design, its file name, the
+// modified flag, the modes, the Tools window and the like; one instance each.
 #pragma once
 #include "tv/base/point.h"
 
