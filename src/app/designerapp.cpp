@@ -8,10 +8,13 @@
 #include "common/language.h"
 #include "common/namelist.h"
 #include "common/recentre.h"
+#include "controls/designbutton.h"
+#include "controls/designlabel.h"
 #include "design/designdialog.h"
 #include "design/dialogparams.h"
 #include "design/helpctxnames.h"
 #include "design/positionindicator.h"
+#include "design/selectioncommands.h"
 #include "designfile/confirmsave.h"
 #include "designfile/loaddesign.h"
 #include "designfile/mergedesign.h"
@@ -90,6 +93,10 @@ void TDesignerApp::getEvent(TEvent& event)
         ShowHelp(getHelpCtx(), event.message.command == cmGeneralHelp);
         clearEvent(event);
     }
+    // While controls are dragged the mouse belongs to the design dialog,
+    // also when it leaves the dialog.
+    if ((event.what & (evMouseMove | evMouseAuto | evMouseUp)) && CurrentDesign && CurrentDesign->Dragging())
+        CurrentDesign->handleEvent(event);
 }
 
 TPalette& TDesignerApp::getPalette() const
@@ -165,6 +172,18 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmDialogParameters:
         EditDialogParameters(CurrentDesign);
+        break;
+    case cmAddButton:
+        AddButton(CurrentDesign);
+        break;
+    case cmAddLabel:
+        AddLabel(CurrentDesign);
+        break;
+    case cmSelectAll:
+        SelectAll(CurrentDesign);
+        break;
+    case cmDeleteSelected:
+        DeleteSelected(CurrentDesign);
         break;
     default:
         return;

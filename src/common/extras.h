@@ -18,3 +18,5 @@ struct TExtras {
 // Six strings with TStream::readStr / writeStr, in order 1 to 6.
 void ReadExtras(TStream& s, TExtras& extras);
 void WriteExtras(TStream& s, const TExtras& extras);
+// Drops the six strings (they become empty).
+inline void FreeExtras(TExtras& extras) { extras.Clear(); }

@@ -20,6 +20,11 @@ struct TShortString {
         std::memset(text + length, 0, N - length);
     }
     bool empty() const { return length == 0; }
+    // A length beyond the room (from a damaged file) is cut to N.
+    void fixLength()
+    {
+        if (length > N) length = static_cast<unsigned char>(N);
+    }
 };
 static_assert(sizeof(TShortString<80>) == 81);
 static_assert(sizeof(TShortString<25>) == 26);

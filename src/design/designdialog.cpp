@@ -6,6 +6,7 @@
 #include "design/positionindicator.h"
 #include "common/language.h"
 #include "common/namelist.h"
+#include "controls/designcontrol.h"
 #include "design/designbackground.h"
 #include "designstate/selection.h"
 #include "tv/app/program.h"
@@ -40,6 +41,21 @@ TDesignDialog::TDesignDialog(TStream& s) : TWindowInit(nullptr), TDialog(s)
     loadAttributes(s, DesignFileVersion);
     options &= ~ofTopSelect;
     createPositionIndicator();
+    dropBadLinks();
+}
+
+void TDesignDialog::dropBadLinks()
+{
+    // A label or history names one of the other controls, never itself, a
+    // fixed sub-view or another label or history; anything else comes from a
+    // damaged file and is forgotten.
+    for (TView* v : Controls()) {
+        TDesignControl* c = AsDesignControl(v);
+        TView* link = c ? c->LinkedView() : nullptr;
+        if (!link) continue;
+        TDesignControl* target = AsDesignControl(link);
+        if (link == v || !IsControl(link) || !target || target->LinkedView()) c->Unlink();
+    }
 }
 
 TStreamable* TDesignDialog::load(TStream& s) { return new TDesignDialog(s); }
@@ -196,6 +212,32 @@ void TDesignDialog::updateEditCommands()
     }
 }
 
+void TDesignDialog::editEvent(TEvent& event)
+{
+    switch (event.what) {
+    case evMouseDown:
+        mouseDown(event);
+        break;
+    case evMouseAuto:
+    case evMouseMove:
+        // Terminals report the mouse's movement while a button is held: a
+        // drag follows it as well as the repeated held-button events.
+        mouseDrag(event);
+        break;
+    case evMouseUp:
+        mouseUp(event);
+        break;
+    case evKeyDown:
+        keyDown(event);
+        break;
+    case evBroadcast:
+        if (event.message.command == cmToolDropped) toolDropped(event);
+        break;
+    default:
+        break;
+    }
+}
+
 void TDesignDialog::handleEvent(TEvent& event)
 {
     // 1. While a tool is carried, only broadcasts get through.
@@ -205,7 +247,7 @@ void TDesignDialog::handleEvent(TEvent& event)
     }
     // 2. Remember the Shift state unless a left-button drag is under way. Many
     // terminals keep Shift+click for themselves, so Ctrl counts as Shift.
-    if (!(TEventQueue::mouseButtons & mbLeftButton))
+    if (!Editing.LeftButton || !(TEventQueue::mouseButtons & mbLeftButton))
         ShiftDown = (TEventQueue::shiftState & (kbShift | kbCtrlShift)) != 0;
     // 3. and 4. Try and ordering mode are handled by their own code once built.
     if (TryMode || OrderingMode || (event.what == evCommand && event.message.command == cmOrder)) {
@@ -218,7 +260,10 @@ void TDesignDialog::handleEvent(TEvent& event)
         redraw();
         return;
     }
-    if (event.what == evBroadcast && event.message.command == cmResolveHelpCtx)
+    if (event.what & (evMouseDown | evMouseAuto | evMouseMove | evMouseUp | evKeyDown) ||
+        (event.what == evBroadcast && event.message.command == cmToolDropped))
+        editEvent(event);
+    else if (event.what == evBroadcast && event.message.command == cmResolveHelpCtx)
         Attr.Block.HelpCtx = ResolveHelpCtxName(Attr.Block.HelpCtxName.get(), Attr.Block.HelpCtx);
     // 6. Command enabling by the size of the selection.
     updateEditCommands();

@@ -6,6 +6,8 @@
 #include "design/dialogattributes.h"
 #include "tv/views/dialog.h"
 
+#include <vector>
+
 class TDesignBackground;
 class TPositionIndicator;
 
@@ -32,6 +34,32 @@ public:
     // sub-views every design has, as opposed to its controls.
     bool IsFixedSubView(const TView* v) const;
 
+    // The design controls: every sub-view but the frame, the background and
+    // the position indicator, front to back (the last is the first in tab order).
+    std::vector<TView*> Controls() const;
+    bool IsControl(const TView* v) const;
+    // The focused control; null when the dialog has none.
+    TView* FocusedControl() const;
+    // The front-most control under the mouse (global coordinates); never
+    // the frame, the background or the position indicator.
+    TView* HitControl(TPoint mouse);
+
+    // Focuses one of the dialog's controls without changing the Z-order
+    // (null and views that cannot be focused are ignored).
+    void FocusControl(TView* v);
+    // Draws every sub-view again (the selection colour follows the selection
+    // list), then shows the result at once.
+    void RedrawControls();
+
+    // Rubber band: while the left button is held from a press on empty
+    // space, shows the rectangle swept and then selects the controls lying
+    // wholly inside it.
+    virtual void SelectByRectangle(TEvent& event);
+
+    // A left-button drag of controls is under way: mouse events belong to
+    // the dialog wherever the mouse is.
+    bool Dragging() const { return Editing.LeftButton && Editing.MoveEnabled && Editing.Hit; }
+
     ushort getHelpCtx() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
@@ -46,14 +74,35 @@ public:
     // Either Shift key was down at the last event outside a left-button drag.
     bool ShiftDown = false;
 
+    // The editing state kept from a mouse press to its release.
+    struct TEditingState {
+        TView* Hit = nullptr;     // control under the last press
+        bool LeftButton = false;  // the last press was the left button and its drag goes on
+        TPoint Anchor;            // last mouse position in dialog coordinates
+        bool ResizeMode = false;  // the drag grows Hit instead of moving the selection
+        bool MovedFlag = true;    // false while a click on a member of a multiple selection moved nothing
+        bool MoveEnabled = false; // a drag may move or resize
+    } Editing;
+
 protected:
     explicit TDesignDialog(TStream& s);
 
 private:
     void createPositionIndicator();
+    void dropBadLinks();
     // Reads the attribute record as the given design file version wrote it.
     void loadAttributes(TStream& s, int version);
     void updateEditCommands();
+    // Editing in design mode; each clears what it handles.
+    void editEvent(TEvent& event);
+    void mouseDown(TEvent& event);
+    void mouseDrag(TEvent& event);
+    void mouseUp(TEvent& event);
+    void keyDown(TEvent& event);
+    void toolDropped(TEvent& event);
+    void bringToFront();
+    // True while Hit is still one of this dialog's controls.
+    bool hitStillHere() const;
     bool bringingToFront = false;
 };
 

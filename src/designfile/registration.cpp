@@ -1,5 +1,7 @@
 #include "designfile/registration.h"
 
+#include "controls/designbutton.h"
+#include "controls/designlabel.h"
 #include "design/designbackground.h"
 #include "design/designdialog.h"
 #include "runtime/coloredtext.h"
@@ -17,4 +19,6 @@ void RegisterAllStreamTypes()
     registerType<TInputLong>(InputLongType);
     registerType<TDesignDialog>(DesignDialogType);
     registerType<TDesignBackground>(DesignBackgroundType);
+    registerType<TDesignButton>(DesignButtonType);
+    registerType<TDesignLabel>(DesignLabelType);
 }

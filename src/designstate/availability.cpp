@@ -8,10 +8,9 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 22> unbuilt = {
-    cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddButton, cmAddCheckBoxes, cmAddMultiCheckBoxes,
-    cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar, cmAddLabel,
-    cmEditSelected, cmSelectAll, cmDeleteSelected,
+constexpr std::array<ushort, 17> unbuilt = {
+    cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddCheckBoxes, cmAddMultiCheckBoxes,
+    cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar,
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
     cmLoadPascalResource};
 } // namespace

@@ -1,0 +1,3 @@
+#include "common/scriptsink.h"
+
+TScriptSink* ScriptFile = nullptr;

@@ -1,0 +1,69 @@
+#include "controls/controldialog.h"
+
+#include "common/messages.h"
+#include "common/recentre.h"
+#include "designstate/designstate.h"
+#include "designstate/selection.h"
+#include "tv/app/program.h"
+#include "tv/views/desktop.h"
+#include "tv/views/dialog.h"
+
+#include <algorithm>
+
+ushort RunControlDialog(TDialog* dialog, void* rec, std::size_t recSize)
+{
+    if (!MemoryOK()) {
+        TObject::destroy(dialog);
+        return cmCancel;
+    }
+    // The dialog must exchange exactly the record; anything else would read
+    // or write outside it.
+    if (dialog->dataSize() != recSize) {
+        TObject::destroy(dialog);
+        ShowError("Internal error: the dialog's data does not match the control's record.");
+        return cmCancel;
+    }
+    dialog->setData(rec);
+    const ushort result = TProgram::deskTop->execView(dialog);
+    if (result == cmOK) dialog->getData(rec);
+    TObject::destroy(dialog);
+    return result;
+}
+
+void PlaceNewControl(TGroup* design, TView* v)
+{
+    TRect e = design->getExtent();
+    v->moveTo(std::max(1, e.b.x - v->size.x - 1), std::max(1, e.b.y - v->size.y - 1));
+}
+
+namespace {
+// Focuses without the Z-order change ofTopSelect would make: the Z-order
+// is the tab order.
+void focusAndSelectOnly(TView* v)
+{
+    TGroup* design = v->owner;
+    if (design && (v->options & ofSelectable)) design->setCurrent(v, TView::normalSelect);
+    SelectionList.SelectOnly(v);
+    if (design) {
+        design->lock();
+        design->redraw();
+        design->unlock();
+    }
+    Modified = true;
+}
+} // namespace
+
+void FinishEdit(TView* v)
+{
+    Recentre(v);
+    v->show();
+    focusAndSelectOnly(v);
+}
+
+void FinishAdd(TGroup* design, TView* v)
+{
+    PlaceNewControl(design, v);
+    design->insert(v);
+    if (design->state & sfActive) v->setState(sfActive, true);
+    focusAndSelectOnly(v);
+}

@@ -1,0 +1,37 @@
+// The machinery every Add/Edit dialog of a control shares: running the
+// dialog on the control's record, placing a new control, and the last steps
+// of adding or editing one.
+#pragma once
+#include "tv/base/types.h"
+
+#include <cstddef>
+
+class TDialog;
+class TGroup;
+class TView;
+
+// Runs an Add/Edit dialog on Rec: checks memory (the low-memory message),
+// checks that the dialog exchanges exactly RecSize bytes, puts Rec in,
+// executes the dialog on the desktop and, on OK, takes Rec back. The dialog
+// is disposed. Returns the command it ended with (cmCancel when it did not run).
+ushort RunControlDialog(TDialog* dialog, void* rec, std::size_t recSize);
+
+template <class Data>
+ushort RunControlDialog(TDialog* dialog, Data& data)
+{
+    return RunControlDialog(dialog, &data, sizeof data);
+}
+
+// Puts a new control into the bottom right corner of the design dialog:
+// origin (max(1, width - size.x - 1), max(1, height - size.y - 1)).
+void PlaceNewControl(TGroup* design, TView* v);
+
+// After an edit was applied: centres the control anew where its options
+// ask for it, shows and focuses it, makes it the only selection, redraws
+// the design and marks it modified.
+void FinishEdit(TView* v);
+
+// After a new control's dialog ended with OK: places it, inserts it in front
+// of all controls, focuses it, makes it the only selection, redraws the
+// design and marks it modified.
+void FinishAdd(TGroup* design, TView* v);

@@ -1,0 +1,44 @@
+// Building blocks of the controls' Add/Edit dialogs. Each dialog is built in
+// code with fixed bounds; its data-carrying controls are inserted in the
+// order of the fields of the kind's attribute record.
+#pragma once
+#include "tv/base/point.h"
+#include "tv/base/types.h"
+
+#include <string_view>
+
+class TDialog;
+class TInputLine;
+class TInputLong;
+class TNameList;
+class TView;
+
+// Help contexts of the fields the Add/Edit dialogs share.
+const ushort hcHelpCtxField = 32, hcTypeNameField = 34, hcCommandField = 35, hcButtonTextField = 36,
+             hcButtonWidthField = 37, hcVarNameField = 52, hcExtraButton = 53, hcOptionsButton = 54;
+
+// Inserts Field with help context Hc and then its label (no label when
+// LabelText is empty); returns Field.
+template <class V>
+V* AddField(TDialog* d, V* field, ushort hc, std::string_view labelText, const TRect& labelBounds);
+TView* InsertField(TDialog* d, TView* field, ushort hc, std::string_view labelText, const TRect& labelBounds);
+
+template <class V>
+V* AddField(TDialog* d, V* field, ushort hc, std::string_view labelText, const TRect& labelBounds)
+{
+    InsertField(d, field, hc, labelText, labelBounds);
+    return field;
+}
+
+// A name field with its number field: the number field (TInputLong, 5
+// digits, 0 to 65535, with hexadecimal input), then the 3-column name picker
+// at PickerOrigin over Names, then the number's "Value" label.
+TInputLong* AddNumberWithPicker(TDialog* d, TInputLine* nameField, const TRect& valueBounds, ushort hc,
+                                TPoint pickerOrigin, TNameList* names, const TRect& valueLabelBounds);
+
+// The Options and Extra buttons (data: the options record, then the extras).
+void AddOptionsAndExtra(TDialog* d, const TRect& optionsBounds, const TRect& extraBounds, ushort defOptions,
+                        ushort defEventMask);
+
+// "O~k~" (cmOK, default) and "Cancel" buttons, inserted in that order.
+void AddOkCancel(TDialog* d, const TRect& okBounds, const TRect& cancelBounds);
