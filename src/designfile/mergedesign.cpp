@@ -2,6 +2,7 @@
 
 #include "common/commands.h"
 #include "common/files.h"
+#include "controls/designcontrol.h"
 #include "design/designdialog.h"
 #include "design/helpctxnames.h"
 #include "designfile/designfiledialog.h"
@@ -10,6 +11,7 @@
 #include "designstate/selection.h"
 #include "tv/dialogs/msgbox.h"
 
+#include <algorithm>
 #include <vector>
 
 bool MergeDesign(TDesignDialog* loaded)
@@ -24,10 +26,21 @@ bool MergeDesign(TDesignDialog* loaded)
     loaded->forEach([&](TView* v) {
         if (!loaded->IsFixedSubView(v)) views.push_back(v);
     });
+    // A view that names another (a label) comes only when the view it names
+    // comes too: a link to a dropped view would dangle.
+    std::vector<TView*> staying;
+    for (TView* v : views)
+        if (!interior.contains(v->origin)) staying.push_back(v);
+    auto stays = [&](TView* v) {
+        if (std::find(staying.begin(), staying.end(), v) != staying.end()) return true;
+        TDesignControl* c = AsDesignControl(v);
+        TView* link = c ? c->LinkedView() : nullptr;
+        return link && std::find(staying.begin(), staying.end(), link) != staying.end();
+    };
     bool allInside = true;
     bool first = true;
     for (TView* v : views) {
-        if (!interior.contains(v->origin)) {
+        if (stays(v)) {
             allInside = false;
             continue;
         }

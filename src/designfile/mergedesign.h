@@ -6,8 +6,9 @@ class TDesignDialog;
 // Moves every sub-view of Loaded other than its frame, background and
 // position indicator whose origin lies inside the current design dialog's
 // interior into the current design, in front of its front-most view and in
-// the same order; they become the selection. Returns false when some
-// sub-views lay outside and stayed in Loaded. Loaded is not disposed.
+// the same order; they become the selection. A label comes only with the
+// control it names. Returns false when some sub-views lay outside (or named
+// one that did) and stayed in Loaded. Loaded is not disposed.
 bool MergeDesign(TDesignDialog* loaded);
 
 // cmMerge: asks for a design file and merges its controls; those outside

@@ -16,44 +16,11 @@ namespace {
 
 using namespace dftest;
 
-// The dialog part of the record of the start-up design on an 80x25 screen:
-// type 500, TView, TGroup with the background and the frame, TWindow.
-Bytes newDialogPart()
-{
-    ByteWriter w;
-    w.u16(500);
-    // TView: origin, size, cursor; growMode 0; dragMode dmLimitLoY; helpCtx 1;
-    // state sfVisible + sfShadow; options ofSelectable + ofBuffered + ofVersion20;
-    // eventMask all.
-    w.i16s({10, 2, 60, 18, 0, 0}).u8(0).u8(0x20).u16(1).u16(0x0009).u16(0x1041).u16(0xFFFF);
-    // TGroup: two sub-views front to back; the position indicator is absent.
-    w.u16(2);
-    // The background (503): interior, gfGrowHiX + gfGrowHiY, not selectable, pattern 0xB0.
-    w.u16(503).i16s({1, 1, 58, 16, 0, 0}).u8(0x0C).u8(0x20).u16(0).u16(0x0001).u16(0x0000).u16(0x0111).u8(0xB0);
-    // The frame (2): whole extent, also takes broadcasts.
-    w.u16(2).i16s({0, 0, 60, 18, 0, 0}).u8(0x0C).u8(0x20).u16(0).u16(0x0001).u16(0x0000).u16(0x0311);
-    w.u16(0); // no current sub-view
-    // TWindow: flags wfMove + wfGrow + wfZoom, zoom rectangle, no number,
-    // gray palette, the frame is sub-view 2, the title.
-    w.u8(11).i16s({10, 2, 70, 20}).i16s({0}).i16s({2}).u16(2).str("Talvex");
-    return w.bytes;
-}
-
-// The block of a new design's attributes in Pascal mode (796 bytes).
-Bytes defaultAttributeBlock()
-{
-    ByteWriter w;
-    w.field("", 80).field("MakeDialog", 80).field("DataRec", 25).field("PDialog", 25).field("", 25);
-    w.field("hcNoContext", 25).u32(0).u16(0).zeros(512);
-    w.u16(0).u16(5).u16(0).u16(0x1043).u16(0).u16(0xFFFF);
-    return w.bytes;
-}
-
 ByteWriter fileHeader(std::uint32_t signature)
 {
     ByteWriter w;
     w.u32(signature);
-    w.append(newDialogPart());
+    w.append(DialogPart());
     w.u16(1);                   // the background is sub-view 1
     w.i16s({1, 1, 61, 19});     // SavedBounds
     return w;
@@ -94,8 +61,8 @@ TEST_F(DesignFileFormatTest, ANewDesignIsWrittenAsVersionThreeWithoutThePosition
     FieldCounter = 7;
     ASSERT_TRUE(WriteDesignFile(path("NEW.DLG")));
     ByteWriter want;
-    want.u32(0x1234ABD0).append(newDialogPart());
-    want.u16(1).i16s({10, 2, 70, 20}).append(defaultAttributeBlock());
+    want.u32(0x1234ABD0).append(DialogPart());
+    want.u16(1).i16s({10, 2, 70, 20}).append(DefaultAttributeBlock());
     want.zeros(6);   // six empty extra strings
     want.u16(7);     // field counter
     EXPECT_EQ(readFile(dir / "NEW.DLG"), want.bytes);

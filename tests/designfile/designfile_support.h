@@ -58,6 +58,43 @@ struct ByteWriter {
     }
 };
 
+// The dialog part of the record of the start-up design on an 80x25 screen:
+// type 500, TView, TGroup with the controls (their records, front to back),
+// the background and the frame, TWindow. Current is the front-to-back index
+// of the focused sub-view (0: none).
+inline Bytes DialogPart(const Bytes& controls = {}, unsigned controlCount = 0, unsigned current = 0)
+{
+    ByteWriter w;
+    w.u16(500);
+    // TView: origin, size, cursor; growMode 0; dragMode dmLimitLoY; helpCtx 1;
+    // state sfVisible + sfShadow; options ofSelectable + ofBuffered + ofVersion20;
+    // eventMask all.
+    w.i16s({10, 2, 60, 18, 0, 0}).u8(0).u8(0x20).u16(1).u16(0x0009).u16(0x1041).u16(0xFFFF);
+    // TGroup: the controls, the background and the frame, front to back; the
+    // position indicator is absent.
+    w.u16(controlCount + 2);
+    w.append(controls);
+    // The background (503): interior, gfGrowHiX + gfGrowHiY, not selectable, pattern 0xB0.
+    w.u16(503).i16s({1, 1, 58, 16, 0, 0}).u8(0x0C).u8(0x20).u16(0).u16(0x0001).u16(0x0000).u16(0x0111).u8(0xB0);
+    // The frame (2): whole extent, also takes broadcasts.
+    w.u16(2).i16s({0, 0, 60, 18, 0, 0}).u8(0x0C).u8(0x20).u16(0).u16(0x0001).u16(0x0000).u16(0x0311);
+    w.u16(current);
+    // TWindow: flags wfMove + wfGrow + wfZoom, zoom rectangle, no number,
+    // gray palette, the frame's index, the title.
+    w.u8(11).i16s({10, 2, 70, 20}).i16s({0}).i16s({2}).u16(controlCount + 2).str("Talvex");
+    return w.bytes;
+}
+
+// The block of a new design's attributes in Pascal mode (796 bytes).
+inline Bytes DefaultAttributeBlock()
+{
+    ByteWriter w;
+    w.field("", 80).field("MakeDialog", 80).field("DataRec", 25).field("PDialog", 25).field("", 25);
+    w.field("hcNoContext", 25).u32(0).u16(0).zeros(512);
+    w.u16(0).u16(5).u16(0).u16(0x1043).u16(0).u16(0xFFFF);
+    return w.bytes;
+}
+
 inline Bytes readFile(const fs::path& p)
 {
     std::ifstream f(p, std::ios::binary);

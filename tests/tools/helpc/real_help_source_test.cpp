@@ -49,6 +49,9 @@ const std::vector<int> requiredContexts = {1,  10, 24, 25, 26, 33,  48,  49,  61
                                            87, 88, 89, 90, 91, 95,  96,  97,  98,  99,  100, 101, 102, 103,
                                            104, 105, 106, 113, 114, 115, 116, 117, 186, 200};
 
+// Help contexts of the fields of the controls' Add/Edit dialogs.
+const std::vector<int> fieldContexts = {32, 34, 35, 36, 37, 52, 53, 54};
+
 class RealHelpSource : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,6 +71,15 @@ protected:
 TEST_F(RealHelpSource, HasTopicForEveryUsedContext)
 {
     for (int ctx : requiredContexts) {
+        const auto* topic = image.topic(ctx);
+        ASSERT_NE(topic, nullptr) << "no topic for help context " << ctx;
+        EXPECT_FALSE(topic->paragraphs.empty()) << "empty topic for help context " << ctx;
+    }
+}
+
+TEST_F(RealHelpSource, HasTopicForEveryFieldOfTheControlDialogs)
+{
+    for (int ctx : fieldContexts) {
         const auto* topic = image.topic(ctx);
         ASSERT_NE(topic, nullptr) << "no topic for help context " << ctx;
         EXPECT_FALSE(topic->paragraphs.empty()) << "empty topic for help context " << ctx;

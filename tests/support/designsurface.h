@@ -1,6 +1,7 @@
 // Helpers of the design-surface tests: controls put straight into the
 // design dialog, and mouse and key input in the dialog's own coordinates.
 #pragma once
+#include "common/language.h"
 #include "controls/designbutton.h"
 #include "controls/designlabel.h"
 #include "design/designdialog.h"
@@ -8,6 +9,8 @@
 #include "designstate/selection.h"
 #include "support/designerapp.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 class DesignSurfaceTest : public DesignerTest {
@@ -17,6 +20,34 @@ protected:
         DesignerTest::SetUp();
         SelectionList.Clear();
         run();
+    }
+    void TearDown() override
+    {
+        DesignerTest::TearDown();
+        Modified = false;
+        FieldCounter = 0;
+        ButtonDefaultWidth = 10;
+        TargetLanguagePascal = true;
+    }
+
+    // The text of the screen, for finding a message box's words.
+    std::string screen() const { return term->screenText(); }
+    // True when the screen shows Text, also wrapped over several lines of a
+    // box (blanks, frames and patterns are left out of the comparison).
+    bool onScreen(std::string_view text) const { return squeeze(screen()).find(squeeze(text)) != std::string::npos; }
+    static std::string squeeze(std::string_view s)
+    {
+        std::string r;
+        for (unsigned char c : s)
+            if (c > ' ' && c < 0x80) r += static_cast<char>(c);
+        return r;
+    }
+    // Runs Look at the moment the program waits for input (a modal dialog
+    // is shown), then feeds Keys to it.
+    void whenWaiting(std::function<void()> look, std::initializer_list<ushort> keys = {kbEsc})
+    {
+        term->pushAction(std::move(look));
+        for (ushort k : keys) term->pushKey(k);
     }
 
     // A button of the given bounds (dialog coordinates), inserted in front
