@@ -37,9 +37,9 @@ void TDesignDialog::keyDown(TEvent& event)
             SelectionList.InsertFront(c);
             lock();
             SelectionList.MoveBy(d.x, d.y);
+            redraw();
             unlock();
             Modified = true;
-            RedrawControls();
         }
         clearEvent(event);
         return;

@@ -130,6 +130,7 @@ void TDesignDialog::mouseDrag(TEvent& event)
         } else {
             lock();
             SelectionList.MoveBy(p.x - Editing.Anchor.x, p.y - Editing.Anchor.y);
+            redraw();
             unlock();
             Editing.MovedFlag = true;
         }

@@ -4,6 +4,7 @@
 // change.
 #pragma once
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 class TView;
@@ -24,16 +25,25 @@ public:
     void Delete(const TView* v) { Remove(v); }
     // Removes the first member.
     void DeleteFirst();
-    void Clear() { items.clear(); }
+    void Clear()
+    {
+        items.clear();
+        members.clear();
+    }
     void ClearSelection() { Clear(); }
     // Makes v the only member (none when v is null). False, and nothing
     // changed, when v already is the only member.
     bool SelectOnly(TView* v);
-    // Moves every member by (dx, dy) with TView::moveTo.
+    // Moves every member by (dx, dy) with TView::moveTo. Members whose owner
+    // is locked only take their new bounds: the caller redraws the owner
+    // once afterwards instead of each move drawing on its own.
     void MoveBy(int dx, int dy);
 
 private:
     std::vector<TView*> items;
+    // The same views, for a membership test that does not depend on the
+    // number of members (every selected control asks while it draws).
+    std::unordered_set<const TView*> members;
 };
 
 extern TSelectionList SelectionList;
