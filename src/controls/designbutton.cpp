@@ -126,8 +126,10 @@ TDesignButton::TDesignButton(TStream& s) : TButton(s)
         if (DesignFileVersion >= 3) ReadExtras(s, Extras);
     }
     for (TShortName* f : {&Rec.Text, &Rec.TypeName, &Rec.VarName, &Rec.HelpCtxName, &Rec.CommandName}) f->fixLength();
-    Rec.Width = std::clamp<std::int32_t>(Rec.Width, 0, maxButtonWidth);
-    Rec.Height = std::clamp<std::int32_t>(Rec.Height, minButtonHeight, maxButtonHeight);
+    // Copies: the packed fields cannot be bound to references.
+    const std::int32_t width = Rec.Width, height = Rec.Height;
+    Rec.Width = std::clamp<std::int32_t>(width, 0, maxButtonWidth);
+    Rec.Height = std::clamp<std::int32_t>(height, minButtonHeight, maxButtonHeight);
     CheckLoadedControl(this);
 }
 
