@@ -260,7 +260,15 @@ void TDesignDialog::handleEvent(TEvent& event)
         redraw();
         return;
     }
-    if (event.what & (evMouseDown | evMouseAuto | evMouseMove | evMouseUp | evKeyDown) ||
+    if (event.what == evCommand && event.message.command == cmEditSelected) {
+        // The focused control opens its Add/Edit dialog. It is called from
+        // here rather than from inside the group's walk over its sub-views:
+        // applying the dialog may add or remove views (labels).
+        if (TDesignControl* c = AsDesignControl(FocusedControl())) {
+            clearEvent(event);
+            c->Edit();
+        }
+    } else if (event.what & (evMouseDown | evMouseAuto | evMouseMove | evMouseUp | evKeyDown) ||
         (event.what == evBroadcast && event.message.command == cmToolDropped))
         editEvent(event);
     else if (event.what == evBroadcast && event.message.command == cmResolveHelpCtx)
