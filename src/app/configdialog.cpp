@@ -1,12 +1,14 @@
 #include "app/configdialog.h"
 
 #include "app/config.h"
+#include "common/shortstring.h"
 #include "runtime/coloredtext.h"
 #include "tv/controls/button.h"
 #include "tv/controls/checkboxes.h"
 #include "tv/controls/label.h"
 #include "tv/controls/radiobuttons.h"
 #include "tv/controls/sitem.h"
+#include "tv/dialogs/msgbox.h"
 
 #include <algorithm>
 
@@ -23,8 +25,10 @@ void TCursorEndInputLine::setState(ushort aState, bool enable)
 }
 
 namespace {
-const int fileNameLength = 70;
 const uchar headingAttr = 0x30;
+// What a name field takes while it is edited; the record holds fewer.
+const int longestName = 4095;
+using TConfigName = TShortString<70>;
 
 TView* withHelp(TView* v, ushort ctx)
 {
@@ -32,6 +36,40 @@ TView* withHelp(TView* v, ushort ctx)
     return v;
 }
 } // namespace
+
+TConfigNameLine::TConfigNameLine(const TRect& bounds, std::string aField, bool atEnd)
+    : TCursorEndInputLine(bounds, sizeof(TConfigName::text)), field(std::move(aField)), cursorAtEnd(atEnd)
+{
+    maxLen = longestName;
+}
+
+ushort TConfigNameLine::dataSize() { return sizeof(TConfigName); }
+
+void TConfigNameLine::getData(void* rec) { static_cast<TConfigName*>(rec)->set(data); }
+
+void TConfigNameLine::setData(void* rec)
+{
+    data = static_cast<const TConfigName*>(rec)->get();
+    selectAll(true);
+}
+
+void TConfigNameLine::setState(ushort aState, bool enable)
+{
+    if (cursorAtEnd)
+        TCursorEndInputLine::setState(aState, enable);
+    else
+        TInputLine::setState(aState, enable);
+}
+
+bool TConfigNameLine::valid(ushort cmd)
+{
+    if (cmd == cmCancel || cmd == cmValid || data.size() <= sizeof(TConfigName::text)) return TInputLine::valid(cmd);
+    messageBox(field + ": a name of " + std::to_string(data.size()) + " characters is too long; the configuration file holds " +
+                   std::to_string(sizeof(TConfigName::text)) + " at most.",
+               mfError | mfOKButton);
+    select();
+    return false;
+}
 
 TConfigDialog::TConfigDialog() : TWindowInit(&TDialog::initFrame), TDialog(TRect(9, 2, 71, 21), "Configuration Information")
 {
@@ -54,15 +92,20 @@ TConfigDialog::TConfigDialog() : TWindowInit(&TDialog::initFrame), TDialog(TRect
     insert(startup);
     insert(new TLabel(TRect(27, 2, 35, 3), "~S~tartup", startup));
 
-    auto* helpFile = withHelp(new TInputLine(TRect(28, 6, 56, 7), fileNameLength), hcConfigHelpCtxFile);
+    auto* helpFile =
+        withHelp(new TConfigNameLine(TRect(28, 6, 56, 7), "Help context filename", false), hcConfigHelpCtxFile);
     insert(helpFile);
     insert(new TLabel(TRect(5, 6, 27, 7), "~H~elp context filename", helpFile));
 
     // Pascal column, then C++ column: Source 1, Source 2, Resource each.
-    for (int left : {11, 36})
-        for (int row = 10; row <= 12; ++row)
-            insert(withHelp(new TCursorEndInputLine(TRect(left, row, left + 24, row + 1), fileNameLength),
-                            hcConfigConverters));
+    const char* const languages[] = {"Pascal", "C++"};
+    const char* const kinds[] = {"Source 1", "Source 2", "Resource"};
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 3; ++row) {
+            const int left = column == 0 ? 11 : 36, y = 10 + row;
+            const std::string field = std::string(languages[column]) + " " + kinds[row] + " conversion program";
+            insert(withHelp(new TConfigNameLine(TRect(left, y, left + 24, y + 1), field, true), hcConfigConverters));
+        }
 
     insert(new TButton(TRect(16, 16, 26, 18), "O~k~", cmOK, bfDefault));
     insert(new TButton(TRect(36, 16, 46, 18), "Cancel", cmCancel, bfNormal));

@@ -5,6 +5,7 @@
 #include "app/designermenus.h"
 #include "app/helprequest.h"
 #include "common/commands.h"
+#include "common/keepinside.h"
 #include "common/language.h"
 #include "common/namelist.h"
 #include "common/recentre.h"
@@ -216,6 +217,10 @@ void TDesignerApp::SetLineMode(bool manyLines)
     if (manyLines == isMany) return;
     setScreenMode(manyLines ? TScreen::screenMode | smFont8x8 : TScreen::screenMode & ~smFont8x8);
     afterScreenSwitch();
+    // Fewer lines: the whole design dialog stays in sight, moved up and, when
+    // it is taller than the desktop, made smaller; the user chose the switch,
+    // so that is a change of the design.
+    if (!manyLines && CurrentDesign && KeepInside(CurrentDesign, deskTop->getExtent(), true)) Modified = true;
 }
 
 void TDesignerApp::screenResized()

@@ -2,6 +2,7 @@
 
 #include "designstate/designstate.h"
 #include "common/commands.h"
+#include "common/streamerror.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/help/helpfile.h"
@@ -20,16 +21,25 @@ std::string FindHelpFile()
     return {};
 }
 
+std::string HelpFileErrorText(const std::string& name, const TStreamFault& fault)
+{
+    const std::string why = fault.status == stInitError ? SystemErrorText(fault.errorInfo)
+                                                        : "not a help file, or a damaged one";
+    return WithStreamErrorCodes("Could not open help file " + name + ": " + why, fault.status, fault.errorInfo);
+}
+
 void ShowHelp(ushort context, bool general)
 {
     if (context == hcNoContext || context == hcNoTopic) return;
     InHelp = true;
     std::string name = FindHelpFile();
-    auto* stream = new TBufStream(name.empty() ? std::string(HelpFileName) : name, stOpenRead);
+    if (name.empty()) name = HelpFileName;
+    auto* stream = new TBufStream(name, stOpenRead);
     auto* file = new THelpFile(*stream);
     if (stream->status != stOk || !file->ok()) {
+        const TStreamFault fault = StreamFaultOf(*stream);
         TObject::destroy(file);
-        messageBox("Could not open help file.", mfError | mfOKButton | mfInsertInApp);
+        messageBox(HelpFileErrorText(name, fault), mfError | mfOKButton | mfInsertInApp);
     } else {
         if (general) context = 1;
         auto* window = new THelpWindow(file, context);

@@ -12,6 +12,11 @@ inline constexpr const char* HelpFileName = "TALHLP.HLP";
 // directory; empty when it is in neither.
 std::string FindHelpFile();
 
+struct TStreamFault;
+
+// "Could not open help file NAME: why" and the stream codes.
+std::string HelpFileErrorText(const std::string& name, const TStreamFault& fault);
+
 // Shows help for the given context (the focused view's, or 1 for general
 // help) unless the context is 0 or 174. Tells the user when the help file
 // cannot be opened.

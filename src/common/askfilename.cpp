@@ -1,23 +1,10 @@
 #include "common/askfilename.h"
 
 #include "common/files.h"
-#include "common/strings.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/filedialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/views/desktop.h"
-
-#include <cstdio>
-#include <filesystem>
-
-void MakeBackup(const std::string& name)
-{
-    std::filesystem::path p(name);
-    if (SameText(p.extension().string(), ".BKP")) return;
-    std::filesystem::path backup = p.parent_path() / (p.stem().string() + ".BKP");
-    std::remove(backup.c_str());
-    std::rename(p.c_str(), backup.c_str());
-}
 
 bool AskFileName(const std::string& ext, const std::string& title, int mode, uchar historyId, std::string& name)
 {
@@ -29,14 +16,13 @@ bool AskFileName(const std::string& ext, const std::string& title, int mode, uch
         TObject::destroy(dialog);
         return false;
     }
-    dialog->getFileName(name);
+    std::string entered;
+    dialog->getFileName(entered);
     TObject::destroy(dialog);
-    DefaultExtension(ext.substr(0, 4), name);
-    if (FileExists(name)) {
-        if (mode == 2 || mode == 3) {
-            if (messageBox(name + " exists--Overwrite?", mfWarning | mfYesButton | mfNoButton) != cmYes) return false;
-        }
-        if (mode == 1 || mode == 3) MakeBackup(name);
-    }
+    DefaultExtension(ext.substr(0, 4), entered);
+    if ((mode == 2 || mode == 3) && FileExists(entered) &&
+        messageBox(entered + " exists--Overwrite?", mfWarning | mfYesButton | mfNoButton) != cmYes)
+        return false;
+    name = entered;
     return true;
 }

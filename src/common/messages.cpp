@@ -8,6 +8,11 @@ void ShowError(std::string_view text) { messageBox(text, mfError | mfOKButton); 
 
 void ShowStreamError(int status, int errorInfo) { ShowError(StreamErrorText(status, errorInfo)); }
 
+void ShowStreamError(const std::string& fileName, const TStreamFault& fault)
+{
+    ShowError(ReadErrorText(fileName, fault));
+}
+
 bool MemoryOK()
 {
     if (TProgram::lowMemory()) {

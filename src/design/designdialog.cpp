@@ -155,6 +155,22 @@ bool TDesignDialog::IsFixedSubView(const TView* v) const
     return v == frame || v == Background || v == PosIndicator;
 }
 
+void TDesignDialog::calcBounds(TRect& bounds, TPoint) { bounds = getBounds(); }
+
+void TDesignDialog::dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, TPoint maxSize)
+{
+    const TRect before = getBounds();
+    TDialog::dragView(event, mode, limits, minSize, maxSize);
+    if (getBounds() != before) Modified = true;
+}
+
+void TDesignDialog::zoom()
+{
+    const TRect before = getBounds();
+    TDialog::zoom();
+    if (getBounds() != before) Modified = true;
+}
+
 ushort TDesignDialog::getHelpCtx()
 {
     if (TryMode) return hcTryMode;

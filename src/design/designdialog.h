@@ -60,6 +60,13 @@ public:
     // the dialog wherever the mouse is.
     bool Dragging() const { return Editing.LeftButton && Editing.MoveEnabled && Editing.Hit; }
 
+    // A change of the desktop's size (a terminal made smaller or larger)
+    // leaves the design's bounds as they are: the desktop clips the dialog.
+    void calcBounds(TRect& bounds, TPoint delta) override;
+    // Moving, resizing (keys or mouse) and zooming change the design: they
+    // set the modified flag when the bounds changed.
+    void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, TPoint maxSize) override;
+    void zoom() override;
     ushort getHelpCtx() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;

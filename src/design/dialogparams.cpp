@@ -2,6 +2,7 @@
 
 #include "designstate/designstate.h"
 #include "common/commands.h"
+#include "common/keepinside.h"
 #include "common/language.h"
 #include "common/literalinput.h"
 #include "common/messages.h"
@@ -177,6 +178,8 @@ void EditDialogParameters(TDesignDialog* design)
 
     TEditDialogRecord rec{attr, &design->Attr.Extras};
     d->setData(&rec);
+    // On a small screen the dialog moves inside as far as it fits.
+    KeepInside(d, TProgram::deskTop->getExtent(), false);
     ushort result = TProgram::deskTop->execView(d);
     if (result == cmOK) {
         d->getData(&rec);

@@ -4,6 +4,7 @@
 #include "common/helpctxfile.h"
 #include "design/designdialog.h"
 #include "designstate/designstate.h"
+#include "designstate/indicators.h"
 
 void ResolveDesignHelpCtx()
 {
@@ -12,5 +13,9 @@ void ResolveDesignHelpCtx()
 
 void LoadHelpCtxNames(const std::string& name)
 {
-    if (LoadHelpCtxFile(name)) ResolveDesignHelpCtx();
+    const THelpCtxFileResult result = LoadHelpCtxFile(name);
+    if (!result.read) return;
+    ResolveDesignHelpCtx();
+    FlashMessage(std::to_string(result.names) + (result.names == 1 ? " help context name" : " help context names") +
+                 " read from " + result.fileName);
 }

@@ -26,7 +26,7 @@ void FitScreenToDesign(const TDesignDialog* dialog)
 void InstallDesign(TDesignDialog* loaded, const std::string& name)
 {
     FitScreenToDesign(loaded);
-    CurrentFileName = name.substr(0, maxFileNameLength);
+    CurrentFileName = name;
     TDeskTop* desk = TProgram::deskTop;
     desk->lock();
     if (CurrentDesign) {
@@ -52,7 +52,7 @@ void LoadDesignCommand()
     if (!FileExists(name)) {
         if (messageBox("New File", mfWarning | mfOKCancel) == cmOK && ConfirmSaveChanges()) {
             NewDesign();
-            CurrentFileName = name.substr(0, maxFileNameLength);
+            CurrentFileName = name;
             UpdateFileNameIndicator(CurrentFileName);
         }
         return;

@@ -68,7 +68,10 @@ void MergeDesignCommand()
     }
     TDesignDialog* loaded = ReadDesignFile(name, false);
     if (!loaded) return;
+    TView* frontBefore = CurrentDesign->first();
     const bool allInside = MergeDesign(loaded);
+    // Merged controls go in front: a new front view means the design changed.
+    if (CurrentDesign->first() != frontBefore) Modified = true;
     CurrentDesign->redraw();
     if (!allInside) messageBox("Controls outside of dialogbox were deleted", mfWarning | mfOKButton);
     TObject::destroy(loaded);

@@ -12,5 +12,6 @@ class TDesignDialog;
 bool MergeDesign(TDesignDialog* loaded);
 
 // cmMerge: asks for a design file and merges its controls; those outside
-// the dialog are dropped with a warning. The field counter stays.
+// the dialog are dropped with a warning. The field counter stays; the design
+// counts as modified when a control was added.
 void MergeDesignCommand();

@@ -2,6 +2,7 @@
 
 #include "designstate/designstate.h"
 #include "common/messages.h"
+#include "common/streamerror.h"
 #include "design/designdialog.h"
 #include "tv/stream/bufstream.h"
 
@@ -22,9 +23,10 @@ TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesign
     TDesignDialog* dialog = nullptr;
     bool readable = true;
     ushort counter = FieldCounter;
-    int status = stOk, errorInfo = 0;
+    TStreamFault fault;
     {
-        TBufStream s(name, stOpen, 512);
+        // Read-only, so that a design the user may not change still opens.
+        TBufStream s(name, stOpenRead, 512);
         const auto signature = static_cast<std::uint32_t>(s.readLong());
         if (s.status == stOk) {
             if (signature < DesignSignatureBase ||
@@ -39,16 +41,15 @@ TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesign
                 if (dialog && withCounter) counter = DesignFileVersion > 0 ? s.readWord() : 100;
             }
         }
-        status = s.status;
-        errorInfo = s.errorInfo;
+        fault = StreamFaultOf(s);
     }
     *result = TDesignReadResult::ok;
     if (!readable) {
         ShowError(name + " not readable as a dialog box");
         *result = TDesignReadResult::notReadable;
     }
-    if (status != stOk) {
-        ShowStreamError(status, errorInfo);
+    if (fault.status != stOk) {
+        ShowStreamError(name, fault);
         if (dialog) TObject::destroy(dialog);
         *result = TDesignReadResult::streamError;
         return nullptr;

@@ -16,8 +16,10 @@ enum class TDesignReadResult { ok, notReadable, streamError };
 
 // Reads the design dialog stored in Name, with the field counter when
 // WithCounter is set (a version 0 file sets it to 100). DesignFileVersion is
-// the file's version while the dialog is read. A bad signature, a stored
-// object that is not a design dialog, or a stream error is reported in a
-// message box and gives null; the field counter is then unchanged. Result,
+// the file's version while the dialog is read; the file is opened read-only.
+// A bad signature, a stored object that is not a design dialog, or a stream
+// error (named with the file and the reason, "Cannot open plan.DLG:
+// permission denied", "plan.DLG is damaged: ...", and the codes) is reported
+// in a message box and gives null; the field counter is then unchanged. Result,
 // when given, tells which of these happened.
 TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesignReadResult* result = nullptr);

@@ -1,46 +1,38 @@
 #include "designfile/savedesign.h"
 
-#include "designstate/designstate.h"
-#include "common/commands.h"
 #include "common/askfilename.h"
-#include "common/files.h"
-#include "common/messages.h"
+#include "common/commands.h"
+#include "common/savefile.h"
 #include "design/designdialog.h"
 #include "designfile/designfiledialog.h"
 #include "designfile/readdesign.h"
+#include "designstate/designstate.h"
 #include "tv/controls/histlist.h"
-#include "tv/stream/bufstream.h"
+#include "tv/stream/stream.h"
 
-bool WriteDesignFile(const std::string& name)
+namespace {
+void writeDesign(TStream& s)
 {
-    int status, errorInfo;
-    {
-        TBufStream s(name, stCreate, 512);
-        s.writeLong(static_cast<int32>(DesignSignatureBase + DesignFileVersionWritten));
-        s.put(CurrentDesign);
-        s.writeWord(FieldCounter);
-        s.flush();
-        status = s.status;
-        errorInfo = s.errorInfo;
-    }
-    if (status != stOk) {
-        ShowStreamError(status, errorInfo);
-        return false;
-    }
-    return true;
+    s.writeLong(static_cast<int32>(DesignSignatureBase + DesignFileVersionWritten));
+    s.put(CurrentDesign);
+    s.writeWord(FieldCounter);
 }
+} // namespace
+
+bool WriteDesignFile(const std::string& name, bool backup) { return SaveFile(name, backup, writeDesign); }
 
 bool SaveDesign(ushort command)
 {
-    if (command == cmSaveAs || CurrentFileName.empty()) {
-        std::string name = CurrentFileName.empty() ? std::string("*.DLG") : CurrentFileName;
+    std::string name = CurrentFileName;
+    if (command == cmSaveAs || name.empty()) {
+        if (name.empty()) name = "*.DLG";
+        // Asks before overwriting; the backup is made when the file is written.
         if (!AskFileName("DLG", "Save as", 3, DesignFileHistory, name)) return false;
-        CurrentFileName = name.substr(0, maxFileNameLength);
-        historyAdd(DesignFileHistory, CurrentFileName);
-    } else if (FileExists(CurrentFileName)) {
-        MakeBackup(CurrentFileName);
+        historyAdd(DesignFileHistory, name);
     }
-    if (!WriteDesignFile(CurrentFileName)) return false;
+    // The name becomes the design's only once the file holds the design.
+    if (!WriteDesignFile(name, true)) return false;
+    CurrentFileName = name;
     Modified = false;
     return true;
 }

@@ -5,12 +5,13 @@
 #include <string>
 
 // Writes the current design dialog and the field counter to Name as a
-// version 3 design file. False, after the "Stream Error" box, when the
-// stream failed.
-bool WriteDesignFile(const std::string& name);
+// version 3 design file, as a whole or not at all (SaveFile); with Backup an
+// existing Name is kept as its ".BKP". False, after an error box naming the
+// file and the reason, when it failed; every file is then as it was.
+bool WriteDesignFile(const std::string& name, bool backup = false);
 
 // cmSave or cmSaveAs. Save As, and Save of an unnamed design, ask for the
-// name (overwrite question and backup included) and make it the current file
-// name; Save of a named design backs up the existing file first. True when
-// the file was written; the modified flag is then cleared.
+// name (with the overwrite question); the file is then written with its
+// backup and, only when that worked, the name becomes the current file name
+// and the modified flag is cleared. A failed save keeps the previous name.
 bool SaveDesign(ushort command);

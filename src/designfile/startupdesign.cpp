@@ -43,18 +43,19 @@ TDesignDialog* OpenStartupDesign(const std::string& param)
 {
     std::string name = param;
     if (fs::path(name).extension().empty()) name += ".DLG";
-    CurrentFileName = name.substr(0, maxFileNameLength);
+    CurrentFileName = name;
 
     const std::string found = searchDesign(name);
     if (!found.empty()) {
-        TDesignReadResult result;
-        TDesignDialog* loaded = ReadDesignFile(found, true, &result);
+        TDesignDialog* loaded = ReadDesignFile(found, true);
         if (loaded) {
-            CurrentFileName = found.substr(0, maxFileNameLength);
+            CurrentFileName = found;
             FitScreenToDesign(loaded);
             SelectionList.SelectOnly(loaded->current);
-        } else if (result == TDesignReadResult::notReadable) {
-            // Not a design: the name is dropped (after a stream error it stays).
+        } else {
+            // A file that could not be read (not a design, damaged, cut short,
+            // not readable for this user) must never be saved over with the
+            // empty design that takes its place: the design stays unnamed.
             CurrentFileName.clear();
         }
         return loaded;
@@ -68,7 +69,7 @@ TDesignDialog* OpenStartupDesign(const std::string& param)
         CurrentFileName.clear();
         return nullptr;
     }
-    CurrentFileName = full.substr(0, maxFileNameLength);
+    CurrentFileName = full;
     if (messageBox("New file " + full, mfWarning | mfOKCancel) != cmOK) CurrentFileName.clear();
     return nullptr;
 }

@@ -1,9 +1,12 @@
 #include "designstate/configrecord.h"
 
 #include "common/messages.h"
+#include "common/streamerror.h"
 #include "designstate/designstate.h"
 #include "tv/stream/bufstream.h"
+#include "tv/stream/safefile.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -82,7 +85,12 @@ std::string FindConfigurationFile()
     }
     // The current directory's file is named as it is found there.
     if (readableFile(ConfigFileName)) return ConfigFileName;
-    for (const std::string& dir : {ProgramDir, UserConfigDir()}) {
+    // Then where the configuration is saved, so that settings saved to the
+    // user directory (the program directory being read-only) win over an
+    // older file in the program directory.
+    std::string first = ProgramDir, second = UserConfigDir();
+    if (!writableDir(ProgramDir)) std::swap(first, second);
+    for (const std::string& dir : {first, second}) {
         if (dir.empty()) continue;
         std::string name = inDir(dir);
         if (readableFile(name)) return name;
@@ -105,55 +113,72 @@ std::string ConfigurationWritePath()
 
 // ---------------------------------------------------------------- file
 
-bool WriteConfigurationFile(const std::string& fileName, const TConfigRecord& rec)
+TSafeWriteResult WriteConfigurationFile(const std::string& fileName, const TConfigRecord& rec)
 {
-    if (fileName.empty()) return false;
-    int status;
-    {
-        TBufStream s(fileName, stCreate, 512);
+    if (fileName.empty()) {
+        TSafeWriteResult r;
+        r.step = TSafeWriteStep::create;
+        r.status = stInitError;
+        r.errorInfo = ENOENT;
+        return r;
+    }
+    return writeFileSafely(fileName, "", [&](TStream& s) {
         s.write(ConfigMagic, sizeof ConfigMagic);
         s.write(&rec, sizeof rec);
-        s.flush();
-        status = s.status;
-    }
-    return status == stOk;
+    });
 }
 
 bool WriteConfiguration(const TConfigRecord& rec)
 {
-    if (WriteConfigurationFile(ConfigurationWritePath(), rec)) return true;
-    ShowError("Error writing configuration file");
+    const std::string name = ConfigurationWritePath();
+    const TSafeWriteResult result = WriteConfigurationFile(name, rec);
+    if (result.ok()) return true;
+    const std::string shown = name.empty() ? std::string(ConfigFileName) : name;
+    ShowError(WithStreamErrorCodes("Error writing configuration file " + shown + ": " + SaveFaultReason(result),
+                                   result.status, result.errorInfo));
     return false;
 }
 
-namespace {
-// Lengths beyond a field's room come only from damaged files; cut them.
-void clampLengths(TConfigRecord& r)
+std::string ConfigRecordFault(const TConfigRecord& r)
 {
-    for (TShortString<70>* f : {&r.HelpCtxFileName, &r.ConvPasSource1, &r.ConvPasSource2, &r.ConvPasResource,
-                                &r.ConvCppSource1, &r.ConvCppSource2, &r.ConvCppResource})
-        if (f->length > sizeof f->text) f->length = sizeof f->text;
+    if (r.Language > 1) return "unknown language " + std::to_string(r.Language);
+    const TShortString<70>* fields[] = {&r.HelpCtxFileName, &r.ConvPasSource1, &r.ConvPasSource2, &r.ConvPasResource,
+                                        &r.ConvCppSource1,  &r.ConvCppSource2, &r.ConvCppResource};
+    for (const TShortString<70>* f : fields)
+        if (f->length > sizeof f->text)
+            return "a name of " + std::to_string(f->length) + " characters at byte " +
+                   std::to_string(sizeof ConfigMagic + (reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(&r)));
+    return {};
 }
-} // namespace
 
 bool ReadConfigurationFile(const std::string& name)
 {
-    TBufStream s(name, stOpenRead, 512);
-    if (s.status == stInitError) {
-        ShowError("Can't read configuration file");
+    // Read into a record of its own: a damaged file changes no setting.
+    TConfigRecord rec;
+    std::string fault;
+    {
+        TBufStream s(name, stOpenRead, 512);
+        char magic[sizeof ConfigMagic];
+        s.read(magic, sizeof magic);
+        if (s.status == stInitError) {
+            fault = ReadFaultText(name, StreamFaultOf(s));
+        } else if (s.status != stOk || std::memcmp(magic, ConfigMagic, sizeof magic) != 0) {
+            ShowError(name + " is not a current configuration file");
+            ConfigRecord = DefaultConfigRecord();
+            return false;
+        } else {
+            s.read(&rec, sizeof rec);
+            if (s.status != stOk)
+                fault = ReadFaultText(name, StreamFaultOf(s));
+            else if (std::string bad = ConfigRecordFault(rec); !bad.empty())
+                fault = name + " is damaged: " + bad;
+        }
+    }
+    if (!fault.empty()) {
+        ShowError("Can't read configuration file: " + fault + ". The default settings are used.");
+        ConfigRecord = DefaultConfigRecord();
         return false;
     }
-    char magic[sizeof ConfigMagic];
-    s.read(magic, sizeof magic);
-    if (std::memcmp(magic, ConfigMagic, sizeof magic) != 0) {
-        ShowError(name + " is not a current configuration file");
-        return false;
-    }
-    s.read(&ConfigRecord, sizeof ConfigRecord);
-    clampLengths(ConfigRecord);
-    if (s.status != stOk) {
-        ShowError("Can't read configuration file");
-        return false;
-    }
+    ConfigRecord = rec;
     return true;
 }

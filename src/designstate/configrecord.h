@@ -8,15 +8,19 @@
 //     "talvex.cfg" is read from and written to that directory only (it is
 //     created when missing). Tests and scripted runs use it to keep their
 //     configuration apart from the user's.
-//   - Otherwise reading looks, in this order, in the current directory, the
-//     program directory and the user's configuration directory
+//   - Otherwise reading looks in the current directory, then where the
+//     configuration is written (below), then in the other of the program
+//     directory and the user's configuration directory
 //     ($XDG_CONFIG_HOME/talvex, or ~/.config/talvex when XDG_CONFIG_HOME is
-//     unset or not absolute), and takes the first readable regular file.
+//     unset or not absolute), and takes the first readable regular file. So
+//     settings saved to the user directory because the program directory is
+//     read-only are the ones read next time.
 //   - Writing goes to the program directory when it is a writable directory
 //     (and an existing talvex.cfg there is writable); otherwise to the user's
 //     configuration directory, created if needed.
 #pragma once
 #include "common/shortstring.h"
+#include "tv/stream/safefile.h"
 
 #include <bit>
 #include <cstddef>
@@ -77,12 +81,21 @@ std::string FindConfigurationFile();
 // missing; a failure to create it shows up when the file is written.
 std::string ConfigurationWritePath();
 
-// Writes the magic and the record to fileName; false when the stream fails.
-bool WriteConfigurationFile(const std::string& fileName, const TConfigRecord& rec);
-// Writes rec where the configuration belongs; on failure shows
-// "Error writing configuration file" and returns false.
+// Writes the magic and the record to fileName, as a whole or not at all
+// (writeFileSafely); the result tells what failed.
+TSafeWriteResult WriteConfigurationFile(const std::string& fileName, const TConfigRecord& rec);
+// Writes rec where the configuration belongs; on failure shows "Error writing
+// configuration file" with the file's name, the reason and the stream codes,
+// and returns false.
 bool WriteConfiguration(const TConfigRecord& rec = ConfigRecord);
 
+// Why a record read from a file cannot be used ("unknown language 7", a name
+// longer than its field); empty when it is sound.
+std::string ConfigRecordFault(const TConfigRecord& r);
+
 // Reads the named file into ConfigRecord; false (after telling the user) when
-// it is not a configuration file or cannot be read.
+// it is not a configuration file or cannot be read. Such a file changes no
+// setting on its own: the record becomes the defaults as a whole, with one
+// message that names the file and the fault (cut short, a language other
+// than 0 or 1, a name longer than its field).
 bool ReadConfigurationFile(const std::string& name);

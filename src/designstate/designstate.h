@@ -13,7 +13,7 @@ class TView;
 
 // The dialog being designed; never null once the program has started.
 extern TDesignDialog* CurrentDesign;
-// Full name of the design file (at most 79 characters); empty when unnamed.
+// Full name of the design file, kept whole; empty when unnamed.
 extern std::string CurrentFileName;
 // The design changed since it was loaded, saved or started.
 extern bool Modified;
@@ -41,5 +41,3 @@ extern TMenuBar* EmptyMenuBar;
 extern bool Initialising;
 // A help window is open.
 extern bool InHelp;
-
-const unsigned maxFileNameLength = 79;

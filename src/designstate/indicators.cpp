@@ -1,22 +1,32 @@
 #include "designstate/indicators.h"
 
 #include "designstate/designstate.h"
-#include "common/strings.h"
 #include "tv/app/program.h"
 #include "tv/views/desktop.h"
 #include "tv/views/eventqueue.h"
 #include "tv/views/screen.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 TMessageLine* shownLine = nullptr;
 
+// A message too long for the screen keeps its start and, after "...", its
+// end (where a file name stands).
+std::string fitMessage(std::string_view text, std::size_t room)
+{
+    if (text.size() <= room) return std::string(text);
+    if (room <= 3) return std::string("...").substr(0, room);
+    const std::size_t head = (room - 3) / 3, tail = room - 3 - head;
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(text.size() - tail));
+}
+
 TMessageLine* newMessageLine(std::string_view text)
 {
     TRect a = TProgram::application->getExtent();
-    int len = static_cast<int>(std::min<size_t>(text.size(), 80));
-    return new TMessageLine(TRect(a.b.x - len - 4, a.b.y - 3, a.b.x - 2, a.b.y - 2), text.substr(0, 80));
+    const std::string shown = fitMessage(text, static_cast<std::size_t>(std::max(1, a.b.x - a.a.x - 6)));
+    const int len = static_cast<int>(shown.size());
+    return new TMessageLine(TRect(a.b.x - len - 4, a.b.y - 3, a.b.x - 2, a.b.y - 2), shown);
 }
 } // namespace
 
@@ -28,18 +38,32 @@ void TFileNameIndicator::draw()
 {
     TDrawBuffer b;
     uchar attr = static_cast<uchar>(getColor(3));
-    b.moveChar(0, ' ', attr, 80);
+    b.moveChar(0, ' ', attr, static_cast<ushort>(size.x));
     b.moveStr(0, Text, attr);
     writeLine(0, 0, size.x, 1, b);
+}
+
+std::string ShortenFileName(const std::string& name, std::size_t width)
+{
+    if (name.size() <= width) return name;
+    const std::string dots = "...";
+    if (width <= dots.size()) return dots.substr(0, width);
+    std::string tail = name.substr(name.size() - (width - dots.size()));
+    // Whole directory names read better: start the tail at a "/" when there
+    // is one, unless that leaves only the "/" itself.
+    const std::size_t slash = tail.find('/');
+    if (slash != std::string::npos && slash + 1 < tail.size()) tail.erase(0, slash);
+    return dots + tail;
 }
 
 void UpdateFileNameIndicator(const std::string& name)
 {
     if (!FileNameIndicator || !TProgram::deskTop) return;
-    std::string text = name.empty() ? std::string("NONAME.DLG") : name.substr(0, 80);
-    UpperCaseStr(text);
-    FileNameIndicator->Text = text;
     TRect w = TProgram::deskTop->getExtent();
+    // The name as the file system holds it, with two blanks after it.
+    const std::size_t room = static_cast<std::size_t>(std::max(1, w.b.x - w.a.x - 2));
+    std::string text = ShortenFileName(name.empty() ? std::string("NONAME.DLG") : name, room);
+    FileNameIndicator->Text = text;
     int len = static_cast<int>(text.size());
     TRect r(w.b.x - len - 2, w.b.y - 1, w.b.x, w.b.y);
     FileNameIndicator->locate(r);
@@ -57,7 +81,7 @@ void TMessageLine::draw()
 {
     uchar attr = (TScreen::screenMode & 0xFF) == smMono ? 0x70 : 0x4F;
     TDrawBuffer b;
-    b.moveChar(0, ' ', attr, 80);
+    b.moveChar(0, ' ', attr, static_cast<ushort>(size.x));
     b.moveStr(0, Text, attr);
     writeLine(0, 0, size.x, 1, b);
 }

@@ -21,9 +21,13 @@ public:
     std::string Text;
 };
 
-// Sets the file-name indicator to Name ("NONAME.DLG" when empty), upper-cased,
-// right-aligned in the desktop's last row.
+// Sets the file-name indicator to Name ("NONAME.DLG" when empty) as the file
+// system holds it, right-aligned in the desktop's last row; a name too long
+// for the row is shortened from the left ("...").
 void UpdateFileNameIndicator(const std::string& name);
+// Name when it has at most Width characters; otherwise "..." and as much of
+// its end as fits, starting at a "/" where there is one.
+std::string ShortenFileName(const std::string& name, std::size_t width);
 // Shows Text until an event is pending or 1.5 seconds have passed.
 void FlashMessage(std::string_view text);
 // Shows Text until RemoveMessageLine (replacing an earlier one).

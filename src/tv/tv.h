@@ -25,6 +25,7 @@
 #include "tv/stream/registry.h"
 #include "tv/stream/resourcefile.h"
 #include "tv/stream/resourcekind.h"
+#include "tv/stream/safefile.h"
 #include "tv/stream/status.h"
 #include "tv/stream/stream.h"
 #include "tv/stream/streamable.h"
@@ -90,6 +91,7 @@
 #include "tv/dialogs/filelist.h"
 #include "tv/dialogs/inputbox.h"
 #include "tv/dialogs/msgbox.h"
+#include "tv/dialogs/pathinputline.h"
 
 #include "tv/editors/editcmds.h"
 #include "tv/editors/editor.h"

@@ -208,48 +208,56 @@ TEST_F(ConfigDialogTest, AStoredConfigurationIsReadAndSetsTheLanguage)
     EXPECT_EQ(ConfigRecord.ConvCppResource.get(), "f");
 }
 
-TEST_F(ConfigDialogTest, ALengthBeyondAFieldIsCut)
-{
-    Bytes b = configFile("TTTT", 0, 1, "", defaultConverters());
-    b[8] = 200; // help-context file name length
-    writeFile(cfg, b);
-    EXPECT_NO_THROW(LoadConfiguration());
-    EXPECT_EQ(ConfigRecord.HelpCtxFileName.length, 70);
-}
-
-TEST_F(ConfigDialogTest, AnUnusableFileIsReportedAndTheDialogFollows)
+TEST_F(ConfigDialogTest, AnUnusableFileIsReportedOnceAndTheDialogFollowsOnTheDefaults)
 {
     Bytes good = configFile("TTTT", 1, 3, "x.h", {"a", "b", "c", "d", "e", "f"});
+    Bytes language7 = good, longName = good;
+    language7[4] = 7;
+    longName[8] = 200; // the help-context file name's length byte
+    const std::string cantRead = "Can't read configuration file: ";
+    const std::string defaults = ". The default settings are used.";
     struct Case {
         const char* what;
         Bytes content;
         std::string message;
-        ushort languageAfterCancel;
     } cases[] = {
         {"wrong signature", configFile("TTTX", 1, 3, "x.h", {"a", "b", "c", "d", "e", "f"}),
-         cfg + " is not a current configuration file", 0},
-        {"shorter than the signature", Bytes{'T', 'T'}, cfg + " is not a current configuration file", 0},
-        // What was read stays in the record: here nothing, the record reads as zeros.
-        {"short record", Bytes(good.begin(), good.begin() + 100), "Can't read configuration file", 0},
-        {"signature only", Bytes{'T', 'T', 'T', 'T'}, "Can't read configuration file", 0},
+         cfg + " is not a current configuration file"},
+        {"shorter than the signature", Bytes{'T', 'T'}, cfg + " is not a current configuration file"},
+        // Nothing of a damaged record is taken: no half-read or zeroed settings.
+        {"short record", Bytes(good.begin(), good.begin() + 100),
+         cantRead + cfg + " is damaged: cut short at byte 4" + defaults},
+        {"signature only", Bytes{'T', 'T', 'T', 'T'}, cantRead + cfg + " is damaged: cut short at byte 4" + defaults},
+        {"language 7", language7, cantRead + cfg + " is damaged: unknown language 7" + defaults},
+        {"name longer than its field", longName,
+         cantRead + cfg + " is damaged: a name of 200 characters at byte 8" + defaults},
     };
+    const TConfigRecord defaultRecord = DefaultConfigRecord();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ConfigRecord = DefaultConfigRecord();
+        ConfigRecord.ConvPasSource1.set("before");
         writeFile(cfg, c.content);
-        std::string message, boxTitle, dialogTitle;
+        std::string message, boxTitle, dialogTitle, firstConverter;
         term->pushAction([&] {
             message = topMessage();
             boxTitle = topTitle();
         });
         term->pushKey(kbEnter);
-        term->pushAction([&] { dialogTitle = topTitle(); });
+        // One message only: the dialog comes next.
+        term->pushAction([&] {
+            dialogTitle = topTitle();
+            TInputLine* l = inputAt(11, 10);
+            firstConverter = l ? l->data : "<none>";
+        });
         term->pushKey(kbEsc);
         LoadConfiguration();
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(boxTitle, "Error");
         EXPECT_EQ(dialogTitle, "Configuration Information");
-        EXPECT_EQ(ConfigRecord.Language, c.languageAfterCancel);
+        // The dialog shows the defaults, and Cancel keeps them.
+        EXPECT_EQ(firstConverter, "lemnax1.exe");
+        EXPECT_EQ(std::memcmp(&ConfigRecord, &defaultRecord, sizeof defaultRecord), 0);
         EXPECT_TRUE(TargetLanguagePascal);
         // Cancelled: the file stays as it was.
         EXPECT_EQ(readFile(cfg), c.content);
@@ -358,7 +366,8 @@ TEST_F(ConfigDialogTest, AFailedWriteIsReportedAndTheSettingsStay)
     term->pushAction([&] { message = topMessage(); });
     term->pushKey(kbEnter);
     RunConfigurationDialog();
-    EXPECT_EQ(message, "Error writing configuration file");
+    EXPECT_EQ(message, "Error writing configuration file " + dir / "plain/sub/talvex.cfg" +
+                           ": not a directory\r\nStream Error\r\nStatus = -2\r\nErrorInfo = 20 ($0014)");
     EXPECT_EQ(ConfigRecord.Language, 1);
     EXPECT_FALSE(TargetLanguagePascal);
 }

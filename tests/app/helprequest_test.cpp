@@ -3,6 +3,7 @@
 #include "design/designdialog.h"
 #include "designstate/designstate.h"
 #include "support/designerapp.h"
+#include "support/screentext.h"
 
 #include <cstdlib>
 #include <string>
@@ -82,7 +83,9 @@ TEST_F(HelpRequestTest, AMissingHelpFileIsReported)
     term->pushAction([&] { shown = term->screenText(); });
     term->pushKey(kbEnter);
     run();
-    EXPECT_NE(shown.find("Could not open help file."), std::string::npos);
+    // Which file, and why, beside the stream codes.
+    EXPECT_TRUE(shows(shown, "Could not open help file TALHLP.HLP: no such file or directory")) << shown;
+    EXPECT_TRUE(shows(shown, "Status = -2 ErrorInfo = 2 ($0002)")) << shown;
     EXPECT_FALSE(InHelp);
 }
 

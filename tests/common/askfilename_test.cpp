@@ -1,4 +1,5 @@
 #include "common/askfilename.h"
+#include "common/savefile.h"
 #include "support/headless.h"
 #include "tv/app/program.h"
 
@@ -48,7 +49,7 @@ TEST_F(AskFileNameTest, NewNameGetsTheExtensionAndNoQuestion)
     EXPECT_EQ(name, (dir / "plan.DLG").string());
 }
 
-TEST_F(AskFileNameTest, OverwriteYesMakesABackup)
+TEST_F(AskFileNameTest, OverwriteYesLeavesTheFilesToTheWriter)
 {
     TApplication app;
     write(dir / "plan.dlg", "old");
@@ -61,8 +62,11 @@ TEST_F(AskFileNameTest, OverwriteYesMakesABackup)
     term->pushKey(kbAltY);
     ASSERT_TRUE(AskFileName("DLG", "Save as", 3, 100, name));
     EXPECT_NE(question.find("exists--Overwrite?"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "plan.dlg"));
-    EXPECT_EQ(read(dir / "plan.BKP"), "old");
+    EXPECT_EQ(name, (dir / "plan.dlg").string());
+    // The backup is made when the file is written, not before.
+    EXPECT_EQ(read(dir / "plan.dlg"), "old");
+    EXPECT_EQ(read(dir / "plan.BKP"), "older");
+    EXPECT_TRUE(KeepsBackup(3));
 }
 
 TEST_F(AskFileNameTest, OverwriteNoKeepsEverything)
@@ -77,7 +81,7 @@ TEST_F(AskFileNameTest, OverwriteNoKeepsEverything)
     EXPECT_EQ(read(dir / "plan.dlg"), "old");
 }
 
-TEST_F(AskFileNameTest, ModeTwoAsksButMakesNoBackupAndBkpFilesAreNotBackedUp)
+TEST_F(AskFileNameTest, ModeTwoAsksButKeepsNoBackupAndBkpFilesAreNotBackedUp)
 {
     TApplication app;
     write(dir / "plan.dlg", "old");
@@ -88,10 +92,15 @@ TEST_F(AskFileNameTest, ModeTwoAsksButMakesNoBackupAndBkpFilesAreNotBackedUp)
     ASSERT_TRUE(AskFileName("DLG", "Save as", 2, 100, name));
     EXPECT_TRUE(fs::exists(dir / "plan.dlg"));
     EXPECT_FALSE(fs::exists(dir / "plan.BKP"));
+    EXPECT_FALSE(KeepsBackup(2));
+    EXPECT_FALSE(KeepsBackup(0));
+    EXPECT_TRUE(KeepsBackup(1));
 
-    write(dir / "keep.BKP", "backup");
-    MakeBackup((dir / "keep.BKP").string());
-    EXPECT_EQ(read(dir / "keep.BKP"), "backup");
+    EXPECT_EQ(BackupFileName("/d/plan.dlg"), "/d/plan.BKP");
+    EXPECT_EQ(BackupFileName("plan"), "plan.BKP");
+    EXPECT_EQ(BackupFileName("/d.x/plan.tar.dlg"), "/d.x/plan.tar.BKP");
+    EXPECT_EQ(BackupFileName("/d/keep.BKP"), "");
+    EXPECT_EQ(BackupFileName("/d/keep.bkp"), "");
 }
 
 TEST_F(AskFileNameTest, CancelReturnsFalse)

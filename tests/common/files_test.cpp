@@ -28,8 +28,11 @@ TEST(DefaultExtension, AddsExtensionOnlyWhenTheNamePartHasNone)
         {"DLG", "", ".DLG", ""},
         {"BKP", "x/..y", "x/..y.BKP", "x/..y"},
         {"", "PLAN", "PLAN.", "PLAN"},
-        // Only the first ".." marks the start of the name part.
-        {"DLG", "../../PLAN", "../../PLAN", "../"},
+        // The name part is what follows the last "/": dots in directories
+        // (and any number of "..") do not count.
+        {"DLG", "../../PLAN", "../../PLAN.DLG", "../../PLAN"},
+        {"DLG", "/home/a.b/v1.2/plan", "/home/a.b/v1.2/plan.DLG", "/home/a.b/v1.2/plan"},
+        {"DLG", "/home/a.b/plan.x", "/home/a.b/plan.x", "/home/a.b/plan"},
     };
     for (const ExtCase& c : cases) {
         std::string name = c.name;
@@ -50,29 +53,19 @@ TEST(DefaultExtension, TwoArgumentFormChangesNameTheSameWay)
     EXPECT_EQ(name, "PLAN.X");
 }
 
-TEST(DefaultExtension, KeepsNameAndBaseWithin79Characters)
+TEST(DefaultExtension, KeepsLongNamesWhole)
 {
-    std::string name(78, 'n');
-    std::string base;
+    // Paths are not cut at 79 characters (nor anywhere else).
+    const std::string deep = "/" + std::string(100, 'd') + "/" + std::string(150, 'e') + "/plan";
+    std::string name = deep, base;
     DefaultExtension("DLG", name, base);
-    EXPECT_EQ(name, std::string(78, 'n') + ".");
-    EXPECT_EQ(base, std::string(78, 'n'));
+    EXPECT_EQ(name, deep + ".DLG");
+    EXPECT_EQ(base, deep);
 
-    name = std::string(100, 'n');
+    name = std::string(300, 'n') + ".X";
     DefaultExtension("DLG", name, base);
-    EXPECT_EQ(name.size(), 79u);
-    EXPECT_EQ(base, std::string(79, 'n'));
-
-    // The dot past the 79th character is cut away first, so the name gets no
-    // extension room at all.
-    name = std::string(79, 'n') + ".X";
-    DefaultExtension("DLG", name, base);
-    EXPECT_EQ(name, std::string(79, 'n'));
-
-    name = "P";
-    DefaultExtension(std::string(200, 'e'), name, base);
-    EXPECT_EQ(name, "P." + std::string(77, 'e'));
-    EXPECT_EQ(base, "P");
+    EXPECT_EQ(name, std::string(300, 'n') + ".X");
+    EXPECT_EQ(base, std::string(300, 'n'));
 }
 
 class FileExistsTest : public ::testing::Test {
@@ -119,18 +112,19 @@ TEST_F(FileExistsTest, FollowsLinksToFiles)
     EXPECT_FALSE(FileExists((dir / "dangling").string()));
 }
 
-TEST_F(FileExistsTest, NameIsCutTo79Characters)
+TEST_F(FileExistsTest, LongNamesAreLookedUpWhole)
 {
-    // A file whose full name is exactly 79 characters is found through any
-    // longer name that starts with it.
+    // A name longer than 79 characters is the name of its own file, not of
+    // the one its first 79 characters name.
     const std::string prefix = (dir / "").string();
     ASSERT_LT(prefix.size(), 70u);
-    const std::string leaf(79 - prefix.size(), 'f');
-    const std::string file = touch(leaf);
+    const std::string file = touch(std::string(79 - prefix.size(), 'f'));
     ASSERT_EQ(file.size(), 79u);
     EXPECT_TRUE(FileExists(file));
-    EXPECT_TRUE(FileExists(file + "-ignored-tail"));
-    EXPECT_FALSE(FileExists(file.substr(0, 78)));
+    EXPECT_FALSE(FileExists(file + "-longer"));
+    const std::string longer = touch(std::string(200, 'g'));
+    EXPECT_TRUE(FileExists(longer));
+    EXPECT_FALSE(FileExists(longer.substr(0, 79)));
 }
 
 } // namespace

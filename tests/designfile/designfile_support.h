@@ -4,6 +4,7 @@
 #pragma once
 #include "designstate/designstate.h"
 #include "support/designerapp.h"
+#include "support/screentext.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -108,21 +109,6 @@ inline void writeFile(const fs::path& p, const Bytes& b)
 }
 
 inline void writeText(const fs::path& p, std::string_view s) { writeFile(p, Bytes(s.begin(), s.end())); }
-
-// The printable characters of a text without blanks, frame and pattern
-// characters: a message wrapped over the lines of a box stays findable.
-inline std::string squeeze(std::string_view s)
-{
-    std::string r;
-    for (unsigned char c : s)
-        if (c > ' ' && c < 0x80) r += static_cast<char>(c);
-    return r;
-}
-
-inline bool shows(const std::string& screen, std::string_view text)
-{
-    return squeeze(screen).find(squeeze(text)) != std::string::npos;
-}
 
 // The designer with a fresh temporary directory as the working directory.
 class DesignFileTest : public DesignerTest {

@@ -57,9 +57,8 @@ TEST_F(FileCommandsTest, SaveOfANamedDesignKeepsTheOldFileAsBackup)
     EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4), Bytes({0xD0, 0xAB, 0x34, 0x12}));
     EXPECT_FALSE(Modified);
     EXPECT_TRUE(shows(flashed, "Saved as " + path("PLAN.DLG"))) << flashed;
-    std::string upper = path("PLAN.DLG");
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(indicator(), upper);
+    // The indicator shows the name as the file system holds it.
+    EXPECT_EQ(indicator(), path("PLAN.DLG"));
 }
 
 TEST_F(FileCommandsTest, SavingABackupFileMakesNoBackupOfIt)
@@ -316,7 +315,8 @@ TEST_F(FileCommandsTest, MergeKeepsTheControlsInsideAndDropsTheOthers)
     EXPECT_EQ(SelectionList.At(0), views[0]);
     EXPECT_EQ(SelectionList.At(1), views[1]);
     EXPECT_EQ(FieldCounter, 4);
-    EXPECT_FALSE(Modified);
+    // Merged controls change the design: "Save changes?" is asked before they are dropped.
+    EXPECT_TRUE(Modified);
 }
 
 TEST_F(FileCommandsTest, MergeOfAMissingFileSaysSo)

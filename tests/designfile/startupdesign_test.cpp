@@ -108,18 +108,41 @@ TEST_F(StartupDesignTest, AFileThatIsNoDesignLeavesAnUnnamedNewDesign)
     EXPECT_EQ(CurrentDesign->title, "Talvex");
 }
 
-TEST_F(StartupDesignTest, ADamagedDesignKeepsItsName)
+TEST_F(StartupDesignTest, ADesignThatCannotBeReadLeavesTheDesignUnnamedAndF2CannotOverwriteIt)
 {
-    makeDesign(dir / "CUT.DLG", "Cut", 1);
-    auto bytes = readFile(dir / "CUT.DLG");
-    bytes.resize(50);
-    writeFile(dir / "CUT.DLG", bytes);
-    std::string shown;
-    answerBox(shown);
-    start("CUT");
-    EXPECT_TRUE(shows(shown, "Stream Error")) << shown;
-    EXPECT_EQ(CurrentFileName, "CUT.DLG");
-    EXPECT_EQ(CurrentDesign->title, "Talvex");
+    makeDesign(dir / "GOOD.DLG", "Good", 1);
+    const Bytes good = readFile(dir / "GOOD.DLG");
+    Bytes cut = good, unknownType = good;
+    cut.resize(50);
+    unknownType[4] = 0x99; // the root's type number: 0x0199 = 409
+    unknownType[5] = 0x01;
+    struct Case {
+        const char* file;
+        Bytes bytes;
+        std::string message;
+    } cases[] = {
+        {"CUT.DLG", cut, "CUT.DLG is damaged: cut short at byte"},
+        {"TYPE.DLG", unknownType, "TYPE.DLG is damaged: unknown object type 409 at byte 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(dir / c.file, c.bytes);
+        std::string shown;
+        answerBox(shown);
+        start(c.file);
+        EXPECT_TRUE(shows(shown, c.message)) << shown;
+        EXPECT_TRUE(shows(shown, "Stream Error")) << shown;
+        EXPECT_TRUE(CurrentFileName.empty());
+        EXPECT_EQ(FileNameIndicator->Text, "NONAME.DLG");
+        EXPECT_EQ(CurrentDesign->title, "Talvex");
+        // F2 asks for a name instead of writing over the damaged file.
+        term->pushKey(kbF2);
+        term->pushKey(kbEsc);
+        run();
+        EXPECT_EQ(readFile(dir / c.file), c.bytes);
+        EXPECT_FALSE(fs::exists(dir / (std::string(c.file).substr(0, std::string(c.file).size() - 4) + ".BKP")));
+        app.reset();
+    }
 }
 
 } // namespace

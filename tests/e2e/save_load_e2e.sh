@@ -39,8 +39,8 @@ wait_for "Widget" || exit 1
 keys F2
 wait_for "Save as" || exit 1
 keys plan Enter
-full="$(echo "$WORK_DIR/plan.DLG" | tr '[:lower:]' '[:upper:]')"
-wait_for "$full" || exit 1
+# The indicator shows the name as the file system holds it.
+wait_for "$WORK_DIR/plan.DLG" || exit 1
 [ -f "$WORK_DIR/plan.DLG" ] || { echo "FAIL: plan.DLG not written"; ls -l "$WORK_DIR"; exit 1; }
 sig="$(head -c 4 "$WORK_DIR/plan.DLG" | od -An -tx1 | tr -d ' \n')"
 [ "$sig" = "d0ab3412" ] || { echo "FAIL: signature '$sig'"; exit 1; }
@@ -51,7 +51,7 @@ code=$(wait_exit)
 # Second start with the name, without extension, on the command line.
 tm kill-server 2>/dev/null
 start_talvex "$1" plan
-wait_for "PLAN.DLG" || exit 1
+wait_for "plan.DLG" || exit 1
 screen | grep -qF "NONAME.DLG" && { echo "FAIL: design not named"; screen; exit 1; }
 screen | grep -qF "New file" && { echo "FAIL: file not found"; screen; exit 1; }
 screen | grep -qF " Talvex " || { echo "FAIL: title"; screen; exit 1; }

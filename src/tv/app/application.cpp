@@ -24,7 +24,8 @@ void TApplication::resume()
     TEventQueue::clear();
 }
 
-void TApplication::writeShellMsg() { std::printf("Type EXIT to return...\n"); }
+// Shells on Linux know the command in lower case only.
+void TApplication::writeShellMsg() { std::printf("Type \"exit\" to return...\n"); }
 
 // Gives the terminal to the user's shell and takes it back when the shell ends.
 void TApplication::dosShell()

@@ -31,7 +31,7 @@ std::deque<Entry>::iterator find(uchar id, int index)
 void historyAdd(uchar id, std::string_view str)
 {
     if (str.empty()) return;
-    Entry e{id, std::string(str.substr(0, 255))};
+    Entry e{id, std::string(str)};
     for (auto it = entries.begin(); it != entries.end(); ++it)
         if (it->id == id && it->text == e.text) {
             used -= costOf(*it);

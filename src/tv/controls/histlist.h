@@ -12,8 +12,9 @@
 // oldest entries at the next historyAdd.
 extern ushort historySize;
 
-// Adds str (cut to 255 characters) as the newest entry of list id; an equal
-// entry of that list moves to the front instead. Empty strings are ignored.
+// Adds str, whole, as the newest entry of list id; an equal entry of that
+// list moves to the front instead. Empty strings, and strings too long for
+// the store, are not kept.
 void historyAdd(uchar id, std::string_view str);
 // Number of entries of list id.
 int historyCount(uchar id);

@@ -24,7 +24,57 @@ void TStaticText::draw()
 
 namespace {
 inline bool isBreak(char c) { return c == '\r' || c == '\n'; }
+
+// One line of text broken for a width: where it starts in s, how many
+// characters it shows and whether it is centred.
+struct TTextLine {
+    int start, length;
+    bool center;
+};
+
+// Takes the next line from s at p (p moves past it and its line break).
+TTextLine nextLine(std::string_view s, int& p, int width, bool& center)
+{
+    const int l = static_cast<int>(s.size());
+    if (s[p] == 3) {
+        center = true;
+        ++p;
+    }
+    int i = p, j;
+    do {
+        j = p;
+        while (p < l && s[p] == ' ') ++p;
+        while (p < l && s[p] != ' ' && !isBreak(s[p])) ++p;
+    } while (p < l && p < i + width && !isBreak(s[p]));
+    if (p > i + width) {
+        if (j > i)
+            p = j;
+        else
+            p = i + width;
+    }
+    const TTextLine line{i, p - i, center};
+    while (p < l && s[p] == ' ') ++p;
+    if (p < l && isBreak(s[p])) {
+        center = false;
+        bool cr = s[p] == '\r';
+        ++p;
+        if (cr && p < l && s[p] == '\n') ++p;
+    }
+    return line;
+}
 } // namespace
+
+int staticTextLines(std::string_view s, int width)
+{
+    if (width <= 0) return 0;
+    int p = 0, lines = 0;
+    bool center = false;
+    while (p < static_cast<int>(s.size())) {
+        nextLine(s, p, width, center);
+        ++lines;
+    }
+    return lines;
+}
 
 void TStaticText::drawText(const std::string& s, uchar color)
 {
@@ -35,32 +85,10 @@ void TStaticText::drawText(const std::string& s, uchar color)
     for (int y = 0; y < size.y; ++y) {
         b.moveChar(0, ' ', color, static_cast<ushort>(size.x));
         if (p < l) {
-            if (s[p] == 3) {
-                center = true;
-                ++p;
-            }
-            int i = p, j;
-            do {
-                j = p;
-                while (p < l && s[p] == ' ') ++p;
-                while (p < l && s[p] != ' ' && !isBreak(s[p])) ++p;
-            } while (p < l && p < i + size.x && !isBreak(s[p]));
-            if (p > i + size.x) {
-                if (j > i)
-                    p = j;
-                else
-                    p = i + size.x;
-            }
-            int start = center ? (size.x - p + i) / 2 : 0;
+            const TTextLine line = nextLine(s, p, size.x, center);
+            int start = line.center ? (size.x - line.length) / 2 : 0;
             if (start < 0) start = 0;
-            b.moveBuf(static_cast<ushort>(start), s.data() + i, color, static_cast<ushort>(p - i));
-            while (p < l && s[p] == ' ') ++p;
-            if (p < l && isBreak(s[p])) {
-                center = false;
-                bool cr = s[p] == '\r';
-                ++p;
-                if (cr && p < l && s[p] == '\n') ++p;
-            }
+            b.moveBuf(static_cast<ushort>(start), s.data() + line.start, color, static_cast<ushort>(line.length));
         }
         writeLine(0, y, size.x, 1, b);
     }

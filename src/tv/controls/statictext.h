@@ -22,3 +22,6 @@ protected:
     // Draws `s` with the line-breaking rules in colour `color`.
     void drawText(const std::string& s, uchar color);
 };
+
+// How many lines a static text of the given width shows s on.
+int staticTextLines(std::string_view s, int width);

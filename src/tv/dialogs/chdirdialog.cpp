@@ -8,13 +8,12 @@
 #include "tv/dialogs/dirlist.h"
 #include "tv/dialogs/fileentry.h"
 #include "tv/dialogs/msgbox.h"
+#include "tv/dialogs/pathinputline.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
-const int maxDirLen = 255;
-
 std::string trim(const std::string& s)
 {
     size_t a = 0, b = s.size();
@@ -29,7 +28,7 @@ TChDirDialog::TChDirDialog(ushort aOptions, ushort histId)
 {
     options |= ofCentered;
 
-    dirInput = new TInputLine(TRect(3, 3, 30, 4), maxDirLen);
+    dirInput = new TPathInputLine(TRect(3, 3, 30, 4));
     insert(dirInput);
     insert(new TLabel(TRect(2, 2, 17, 3), "Directory ~n~ame", dirInput));
     insert(new THistory(TRect(30, 3, 33, 4), dirInput, histId));
@@ -56,7 +55,7 @@ void TChDirDialog::setUpDialog(std::string dir)
     dirList->newDirectory(dir);
     std::string shown = withSlash(dir);
     if (shown.size() > 1) shown.pop_back();
-    dirInput->data = shown.substr(0, maxDirLen);
+    dirInput->data = shown.substr(0, maxPathLen);
     dirInput->selectAll(true);
     dirInput->drawView();
 }

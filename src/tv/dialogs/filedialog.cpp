@@ -24,7 +24,7 @@ std::string trim(std::string_view s)
 
 bool isValidFileName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.size() <= 255 &&
+    return !name.empty() && name != "." && name != ".." &&
            name.find('\0') == std::string::npos && name.find('/') == std::string::npos;
 }
 
@@ -52,8 +52,8 @@ TFileDialog::TFileDialog(std::string_view aWildCard, std::string_view aTitle, st
     wildCard = isWild(last) ? last : "*" + extOf(last);
     if (shown.empty()) shown = wildCard;
 
-    fileName = new TFileInputLine(TRect(3, 3, 31, 4), maxFileNameLen);
-    fileName->data = shown.substr(0, maxFileNameLen);
+    fileName = new TFileInputLine(TRect(3, 3, 31, 4));
+    fileName->data = shown.substr(0, maxPathLen);
     insert(fileName);
     insert(new TLabel(TRect(2, 2, 3 + cstrlen(inputName), 3), inputName, fileName));
     insert(new THistory(TRect(31, 3, 34, 4), fileName, histId));

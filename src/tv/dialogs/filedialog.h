@@ -6,7 +6,8 @@
 // (Open and OK buttons), cmFileReplace, cmFileClear, cmOK (double click on a
 // file) or cmCancel.
 //
-// Data record: the full file name as a length byte and 255 characters.
+// Data record: the full file name as a length byte and 255 characters (a
+// longer name only in part: use getFileName for the whole name).
 #pragma once
 #include "tv/dialogs/filecmds.h"
 #include "tv/views/dialog.h"
@@ -17,7 +18,8 @@ class TFileInputLine;
 class TFileList;
 class TFileInfoPane;
 
-// Longest name the name field takes.
+// The room for the name in the data record; the name field itself takes
+// whole paths (maxPathLen).
 const int maxFileNameLen = 255;
 
 class TFileDialog : public TDialog {

@@ -4,14 +4,14 @@
 #include "tv/dialogs/filedialog.h"
 #include "tv/dialogs/fileentry.h"
 
-TFileInputLine::TFileInputLine(const TRect& bounds, int aMaxLen) : TInputLine(bounds, aMaxLen)
+TFileInputLine::TFileInputLine(const TRect& bounds) : TPathInputLine(bounds)
 {
     eventMask |= evBroadcast;
 }
 
 void TFileInputLine::handleEvent(TEvent& event)
 {
-    TInputLine::handleEvent(event);
+    TPathInputLine::handleEvent(event);
     if (event.what == evBroadcast && event.message.command == cmFileFocused && !(state & sfSelected) &&
         event.message.infoPtr) {
         const auto* r = static_cast<const TSearchRec*>(event.message.infoPtr);

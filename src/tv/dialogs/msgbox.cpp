@@ -6,6 +6,8 @@
 #include "tv/views/desktop.h"
 #include "tv/views/dialog.h"
 
+#include <algorithm>
+
 namespace {
 const char* const titles[] = {"Warning", "Error", "Information", "Confirm"};
 const char* const buttonNames[] = {"~Y~es", "~N~o", "O~K~", "Cancel"};
@@ -47,7 +49,22 @@ ushort messageBoxRect(const TRect& r, std::string_view msg, ushort aOptions)
 ushort messageBox(std::string_view msg, ushort aOptions)
 {
     TGroup* host = hostOf(aOptions);
-    TRect r(0, 0, 40, 9);
-    if (host) r.move((host->size.x - r.b.x) / 2, (host->size.y - r.b.y) / 2);
+    TPoint size = messageBoxSize(msg, host ? host->size : TPoint{80, 23});
+    TRect r(0, 0, size.x, size.y);
+    if (host) r.move(std::max(0, (host->size.x - r.b.x) / 2), std::max(0, (host->size.y - r.b.y) / 2));
     return messageBoxRect(r, msg, aOptions);
+}
+
+TPoint messageBoxSize(std::string_view msg, TPoint room)
+{
+    // The text takes the box less 5 columns and 5 rows (frame, margins, buttons).
+    // Wider first (up to 64 columns), then taller.
+    const int margin = 5, normalWidth = 40, normalHeight = 9;
+    const int widest = std::max(normalWidth, std::min(64, room.x - 2));
+    int width = normalWidth;
+    while (width < widest && staticTextLines(msg, width - margin) > normalHeight - margin) width += 2;
+    width = std::min(width, widest);
+    const int lines = staticTextLines(msg, width - margin);
+    const int height = std::clamp(lines + margin, normalHeight, std::max(normalHeight, room.y));
+    return {width, height};
 }

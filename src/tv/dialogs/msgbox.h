@@ -11,5 +11,9 @@ const ushort mfWarning = 0x0000, mfError = 0x0001, mfInformation = 0x0002, mfCon
 
 // Shows msg (lines break at CR LF) in a 40x9 box centred on the desktop, or on
 // the whole screen with mfInsertInApp; returns the command of the button used.
+// A text that does not fit (a long file name) gets a wider box, and a taller
+// one when even the widest box is not enough.
 ushort messageBox(std::string_view msg, ushort aOptions);
+// The size of messageBox's box for msg, in a host of the given size.
+TPoint messageBoxSize(std::string_view msg, TPoint room);
 ushort messageBoxRect(const TRect& r, std::string_view msg, ushort aOptions);

@@ -13,6 +13,9 @@ public:
     // Writes what is still buffered (unless the stream is in error) and closes the file.
     ~TBufStream() override;
 
+    // The open file's descriptor (-1 when the file could not be opened).
+    int handle() const { return fd; }
+
 protected:
     bool doRead(void* buf, std::size_t count) override;
     bool doWrite(const void* buf, std::size_t count) override;

@@ -11,8 +11,10 @@ void TStream::read(void* buf, std::size_t count)
 {
     if (count == 0)
         return;
-    if (status == stOk && !doRead(buf, count) && status == stOk)
+    if (status == stOk && !doRead(buf, count) && status == stOk) {
         error(stReadError, 0);
+        errorAtEnd = true;
+    }
     if (status != stOk)
         std::memset(buf, 0, count);
 }
@@ -62,12 +64,16 @@ void TStream::error(int code, int info)
 {
     status = code;
     errorInfo = info;
+    errorPos = doGetPos();
+    errorAtEnd = false;
 }
 
 void TStream::reset()
 {
     status = stOk;
     errorInfo = 0;
+    errorPos = 0;
+    errorAtEnd = false;
 }
 
 uchar TStream::readByte()
@@ -168,12 +174,14 @@ void TStream::writeString(const char* s)
 
 TStreamable* TStream::get()
 {
+    const long at = getPos();
     const ushort number = readWord();
     if (status != stOk || number == 0)
         return nullptr;
     TStreamableLoader load = findLoader(number);
     if (load == nullptr || nesting >= maxNesting) {
         error(stGetError, number);
+        errorPos = at; // the type number's own position
         return nullptr;
     }
     ++nesting;

@@ -22,6 +22,10 @@ class TStream {
 public:
     int status = stOk;
     int errorInfo = 0;
+    // Where the first failure happened (a byte offset), and whether it was a
+    // read past the end of the data (a file cut short).
+    long errorPos = 0;
+    bool errorAtEnd = false;
 
     // Objects nested deeper than this in one get() are refused as damaged data.
     static constexpr int maxNesting = 200;

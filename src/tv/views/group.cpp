@@ -132,8 +132,10 @@ void TGroup::insert(TView* p) { insertBefore(p, first()); }
 void TGroup::insertBefore(TView* p, TView* target)
 {
     if (!p || p->owner || (target && target->owner != this)) return;
-    if (p->options & ofCenterX) p->origin.x = (size.x - p->size.x) / 2;
-    if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
+    // Centred; a view larger than the group starts at its top left corner,
+    // so that its title and first fields stay in sight.
+    if (p->options & ofCenterX) p->origin.x = std::max(0, (size.x - p->size.x) / 2);
+    if (p->options & ofCenterY) p->origin.y = std::max(0, (size.y - p->size.y) / 2);
     ushort saveState = p->state;
     p->hide();
     insertView(p, target);

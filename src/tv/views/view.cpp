@@ -81,6 +81,11 @@ void TView::locate(TRect& bounds)
     sizeLimits(min, max);
     bounds.b.x = bounds.a.x + rangeOf(bounds.b.x - bounds.a.x, min.x, max.x);
     bounds.b.y = bounds.a.y + rangeOf(bounds.b.y - bounds.a.y, min.y, max.y);
+    relocate(bounds);
+}
+
+void TView::relocate(const TRect& bounds)
+{
     TRect r = getBounds();
     if (bounds != r) {
         changeBounds(bounds);
@@ -96,8 +101,13 @@ void TView::locate(TRect& bounds)
 
 void TView::moveGrow(TPoint p, TPoint s, TRect& limits, TPoint minSize, TPoint maxSize, uchar mode)
 {
-    s.x = std::min(std::max(s.x, minSize.x), maxSize.x);
-    s.y = std::min(std::max(s.y, minSize.y), maxSize.y);
+    // A move keeps the size, also of a view larger than its limits (a
+    // dialog on a small screen); only a resize is held to them.
+    const bool resizing = s != size;
+    if (resizing) {
+        s.x = std::min(std::max(s.x, minSize.x), maxSize.x);
+        s.y = std::min(std::max(s.y, minSize.y), maxSize.y);
+    }
     p.x = std::min(std::max(p.x, limits.a.x - s.x + 1), limits.b.x - 1);
     p.y = std::min(std::max(p.y, limits.a.y - s.y + 1), limits.b.y - 1);
     if (mode & dmLimitLoX) p.x = std::max(p.x, limits.a.x);
@@ -105,7 +115,10 @@ void TView::moveGrow(TPoint p, TPoint s, TRect& limits, TPoint minSize, TPoint m
     if (mode & dmLimitHiX) p.x = std::min(p.x, limits.b.x - s.x);
     if (mode & dmLimitHiY) p.y = std::min(p.y, limits.b.y - s.y);
     TRect r(p.x, p.y, p.x + s.x, p.y + s.y);
-    locate(r);
+    if (resizing)
+        locate(r);
+    else
+        relocate(r);
 }
 
 void TView::change(uchar mode, TPoint delta, TPoint& p, TPoint& s, ushort ctrlState)
@@ -154,7 +167,7 @@ void TView::dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, T
             }
             moveGrow(p, s, limits, minSize, maxSize, mode);
         } while (event.keyDown.keyCode != kbEsc && event.keyDown.keyCode != kbEnter);
-        if (event.keyDown.keyCode == kbEsc) locate(saveBounds);
+        if (event.keyDown.keyCode == kbEsc) relocate(saveBounds);
     }
     setState(sfDragging, false);
 }

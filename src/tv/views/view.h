@@ -143,6 +143,9 @@ protected:
 
 private:
     void moveGrow(TPoint p, TPoint s, TRect& limits, TPoint minSize, TPoint maxSize, uchar mode);
+    // Gives the view Bounds as they are (no size limits) and redraws what
+    // the change uncovered.
+    void relocate(const TRect& bounds);
     void change(uchar mode, TPoint delta, TPoint& p, TPoint& s, ushort ctrlState);
     friend class TGroup;
 };

@@ -64,10 +64,15 @@ TEST_F(HistListTest, OldestEntriesOfAnyListGoWhenFull)
     EXPECT_EQ(historyCount(2), 1);
 }
 
-TEST_F(HistListTest, LongStringsAreCut)
+TEST_F(HistListTest, LongStringsAreKeptWholeOrNotAtAll)
 {
+    // A path longer than 255 characters is remembered whole.
     historyAdd(4, std::string(300, 'q'));
-    EXPECT_EQ(historyStr(4, 0).size(), 255u);
+    EXPECT_EQ(historyStr(4, 0), std::string(300, 'q'));
+    // One that does not fit the store at all is not remembered, never cut.
+    historyAdd(4, std::string(historySize, 'r'));
+    EXPECT_EQ(historyStr(4, 0), std::string(300, 'q'));
+    EXPECT_EQ(historyCount(4), 1);
 }
 
 } // namespace
