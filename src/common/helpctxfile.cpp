@@ -48,13 +48,15 @@ bool cppValue(std::string_view text, ushort& value)
     return ValWord(text, value);
 }
 
-// The name a C++ declaration gives: the identifier it ends with
-// ("const int hcX" gives hcX); empty when it does not end with one.
+// The name a C++ declaration gives: the word it ends with ("const int hcX"
+// gives hcX); empty when it does not end with an identifier standing on its
+// own (an element, "a[2]", or a member, "x.y").
 std::string declaredName(std::string_view text)
 {
     std::size_t start = text.size();
     while (start > 0 && isIdentifierChar(text[start - 1])) --start;
     if (start == text.size() || (text[start] >= '0' && text[start] <= '9')) return {};
+    if (start > 0 && static_cast<unsigned char>(text[start - 1]) > ' ') return {};
     return std::string(text.substr(start));
 }
 

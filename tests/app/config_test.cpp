@@ -1,6 +1,7 @@
 #include "app/config.h"
 #include "app/config_support.h"
 #include "designstate/designstate.h"
+#include "support/asuser.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,17 @@ protected:
         ProgramDir = savedProgramDir;
     }
     void put(const std::string& dir) { writeFile((fs::path(dir) / "talvex.cfg").string(), {'T'}); }
+    // Lets another user into the test's directories (each one stays writable
+    // by its owner only), as directories of a real installation are.
+    void openToOthers()
+    {
+        for (const std::string& d : {root.path.string(), cwd, prog, xdg, home, xdg + "/talvex"})
+            if (fs::is_directory(d))
+                fs::permissions(d, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        for (const std::string& d : {cwd, prog, xdg + "/talvex"})
+            if (fs::is_regular_file(d + "/talvex.cfg"))
+                fs::permissions(d + "/talvex.cfg", fs::perms::others_read, fs::perm_options::add);
+    }
 };
 
 TEST_F(ConfigLocationTest, ReadsTheFirstOfCurrentProgramAndUserDirectory)
@@ -129,18 +141,42 @@ TEST_F(ConfigLocationTest, ADirectoryNamedLikeTheFileIsSkipped)
 
 TEST_F(ConfigLocationTest, AnUnreadableFileIsSkipped)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
     put(cwd);
-    fs::permissions(fs::path(cwd) / "talvex.cfg", fs::perms::none);
     put(prog);
+    openToOthers();
+    fs::permissions(fs::path(cwd) / "talvex.cfg", fs::perms::none);
+    TAsOtherUser user;
+    if (!user.active()) GTEST_SKIP() << "cannot switch to a user that is not root";
     EXPECT_EQ(FindConfigurationFile(), prog + "/talvex.cfg");
 }
 
 TEST_F(ConfigLocationTest, AReadOnlyProgramDirectoryIsNotWrittenTo)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    fs::permissions(prog, fs::perms::owner_read | fs::perms::owner_exec);
+    openToOthers();
+    fs::permissions(prog, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    TAsOtherUser user;
+    if (!user.active()) GTEST_SKIP() << "cannot switch to a user that is not root";
     EXPECT_EQ(ConfigurationWritePath(), xdg + "/talvex/talvex.cfg");
+}
+
+TEST_F(ConfigLocationTest, WhatWasSavedToTheUserDirectoryIsReadBeforeTheProgramDirectory)
+{
+    // The program directory holds an older file and cannot be written, so
+    // the settings were saved to the user directory: those are read.
+    std::string user = xdg + "/talvex";
+    fs::create_directories(user);
+    put(prog);
+    put(user);
+    openToOthers();
+    fs::permissions(prog, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    {
+        TAsOtherUser other;
+        if (!other.active()) GTEST_SKIP() << "cannot switch to a user that is not root";
+        EXPECT_EQ(FindConfigurationFile(), user + "/talvex.cfg");
+    }
+    // Where the program directory can be written, its file comes first.
+    if (::geteuid() == 0) EXPECT_EQ(FindConfigurationFile(), prog + "/talvex.cfg");
 }
 
 TEST_F(ConfigLocationTest, WritesToTheProgramDirectoryWhenItIsWritable)

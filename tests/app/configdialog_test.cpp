@@ -6,6 +6,7 @@
 #include "designstate/availability.h"
 #include "designstate/designstate.h"
 #include "runtime/coloredtext.h"
+#include "support/asuser.h"
 #include "support/designerapp.h"
 #include "tv/controls/checkboxes.h"
 #include "tv/controls/inputline.h"
@@ -374,20 +375,48 @@ TEST_F(ConfigDialogTest, AFailedWriteIsReportedAndTheSettingsStay)
 
 TEST_F(ConfigDialogTest, AReadOnlyDirectoryCannotTakeTheFile)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     std::string ro = dir / "ro";
     fs::create_directories(ro);
-    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(ro, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     overrideVar.reset();
     overrideVar.emplace(ConfigDirVariable, ro);
+    TAsOtherUser user;
+    if (!user.active()) GTEST_SKIP() << "cannot switch to a user that is not root";
     std::string message;
     term->pushKey(kbEnter);
     term->pushText("y");
     term->pushAction([&] { message = topMessage(); });
     term->pushKey(kbEnter);
     RunConfigurationDialog();
-    EXPECT_EQ(message, "Error writing configuration file");
+    EXPECT_EQ(message, "Error writing configuration file " + ro +
+                           "/talvex.cfg: permission denied\r\nStream Error\r\nStatus = -2\r\nErrorInfo = 13 ($000D)");
     EXPECT_FALSE(fs::exists(ro + "/talvex.cfg"));
+}
+
+TEST_F(ConfigDialogTest, ANameLongerThanTheFileHoldsIsRefusedNotCut)
+{
+    // The help-context file name takes a long path (the field scrolls), but
+    // the configuration holds 70 characters: OK is refused with a message
+    // naming the field, and the record keeps the old name.
+    ConfigRecord.HelpCtxFileName.set("old.h");
+    const std::string longName = "/" + std::string(80, 'd') + "/ctx.h";
+    std::string message, typed;
+    term->pushKey(kbAltH);
+    term->pushText(longName);
+    term->pushKey(kbEnter);
+    term->pushAction([&] { message = topMessage(); });
+    term->pushKey(kbEnter); // the message
+    term->pushAction([&] {
+        if (TInputLine* l = inputAt(28, 6)) typed = l->data;
+    });
+    term->pushKey(kbEsc);
+    RunConfigurationDialog();
+    EXPECT_EQ(message, "Help context filename: a name of 87 characters is too long; the configuration file holds 70 at "
+                       "most.");
+    EXPECT_EQ(typed, longName);
+    EXPECT_EQ(ConfigRecord.HelpCtxFileName.get(), "old.h");
+    EXPECT_FALSE(fs::exists(cfg));
 }
 
 TEST_F(ConfigDialogTest, F1ShowsTheTopicOfTheFocusedField)

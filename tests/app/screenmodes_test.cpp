@@ -18,15 +18,6 @@ protected:
         useTerminal(80, 50);
         startApp();
     }
-    void command(ushort c)
-    {
-        TEvent e;
-        e.what = evCommand;
-        e.message.command = c;
-        e.message.infoPtr = nullptr;
-        app->putEvent(e);
-        run();
-    }
 };
 
 TEST_F(ScreenModesTest, TallTerminalStartsWithAllRowsAndSwitchesTo25AndBack)
@@ -54,6 +45,35 @@ TEST_F(ScreenModesTest, TallTerminalStartsWithAllRowsAndSwitchesTo25AndBack)
     EXPECT_EQ(term->rowText(48).substr(68), "NONAME.DLG  ");
 }
 
+TEST_F(ScreenModesTest, Switching25LinesKeepsTheWholeDesignOnTheScreen)
+{
+    run();
+    // The 43-row design: moved up and made as tall as the desktop.
+    ASSERT_EQ(CurrentDesign->getBounds(), TRect(10, 2, 70, 45));
+    command(cmLines25);
+    EXPECT_EQ(CurrentDesign->getBounds(), TRect(10, 0, 70, 23));
+    EXPECT_TRUE(Modified);
+    // Its bottom frame is on the desktop's last row, above the status line.
+    EXPECT_EQ(term->charAt(10, 23), 0xC8);
+    EXPECT_EQ(term->rowText(24).substr(0, 9), " F1 Help ");
+
+    // A design that fits stays where it is.
+    command(cmLines43);
+    TRect small(20, 30, 60, 40);
+    CurrentDesign->locate(small);
+    Modified = false;
+    command(cmLines25);
+    EXPECT_EQ(CurrentDesign->getBounds(), TRect(20, 13, 60, 23));
+    EXPECT_TRUE(Modified);
+    command(cmLines43);
+    TRect top(20, 2, 60, 12);
+    CurrentDesign->locate(top);
+    Modified = false;
+    command(cmLines25);
+    EXPECT_EQ(CurrentDesign->getBounds(), top);
+    EXPECT_FALSE(Modified);
+}
+
 class DosShellTest : public DesignerTest {};
 
 TEST_F(DosShellTest, SuspendsRunsTheShellAndRedraws)
@@ -65,13 +85,17 @@ TEST_F(DosShellTest, SuspendsRunsTheShellAndRedraws)
     int flushes = term->flushCount();
     term->pushKey(kbAltF);
     term->pushKey(0x2064); // 'd'
+    testing::internal::CaptureStdout();
     run();
+    const std::string told = testing::internal::GetCapturedStdout();
     if (saved)
         setenv("SHELL", savedShell.c_str(), 1);
     else
         unsetenv("SHELL");
     EXPECT_EQ(term->suspendCount(), 1);
     EXPECT_EQ(term->resumeCount(), 1);
+    // The way back, as the shell knows it.
+    EXPECT_NE(told.find("Type \"exit\" to return"), std::string::npos) << told;
     EXPECT_GT(term->flushCount(), flushes);
     EXPECT_EQ(term->rowText(0).substr(0, 8), "  File  ");
 }

@@ -4,7 +4,9 @@
 #include "design/designdialog.h"
 #include "design/helpctxnames.h"
 #include "designstate/designstate.h"
+#include "support/asuser.h"
 #include "support/headless.h"
+#include "support/screentext.h"
 #include "tv/app/program.h"
 
 #include <filesystem>
@@ -146,7 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A C++ enumeration.
         LineCase{"enum {\n  hcFirst = 100,\n  hcSecond = 101\n};\n", {}, {{"hcFirst", 100}}},
         // Only the first 255 characters of a line count.
-        LineCase{longValueLine + "\n" + fullLine + "\n", {{"hcFull", 5}}, {{"hcFull", 5}}}));
+        LineCase{longValueLine + "\n" + fullLine + "\n", {{"hcFull", 5}}, {{"hcFull", 5}}},
+        // C++ declarations: the name is the identifier before "="; "0x" hex.
+        LineCase{"const int hcX = 400;\n", {{"const int hcX", 400}}, {{"hcX", 400}}},
+        LineCase{"static const unsigned short hcW = 0x10,\n", {}, {{"hcW", 16}}},
+        LineCase{"int a[2] = {1, 2};\n", {}, {}},
+        LineCase{"x.y = 5;\n", {{"x.y", 5}}, {}},
+        // C++ #define lines: blanks after "#", a value in parentheses, a comment.
+        LineCase{"#define hcY 401\n#  define hcZ (0x1F) // z\n#define\thcTab\t5\n", {},
+                 {{"hcTab", 5}, {"hcY", 401}, {"hcZ", 31}}},
+        LineCase{"#define hcText \"x\"\n#define 9x 1\n#defined hcQ 3\n#define hcNone\n", {}, {}}));
 
 TEST_F(HelpCtxFileTest, ResolutionSetsTheDesignsNumberForAKnownName)
 {
@@ -159,6 +170,19 @@ TEST_F(HelpCtxFileTest, ResolutionSetsTheDesignsNumberForAKnownName)
     LoadHelpCtxNames(write("b.pas", "hcOther = 7;\n"));
     EXPECT_EQ(design->resolves, 2);
     EXPECT_EQ(std::int32_t(design->Attr.Block.HelpCtx), 1001);
+}
+
+TEST_F(HelpCtxFileTest, TheNumberOfNamesReadIsFlashed)
+{
+    const std::string file = write("ctx.pas", "hcA = 1;\nhcB = 2;\nHCB = 3;\nnot a name\n");
+    std::string shown;
+    term->pushAction([&] { shown = term->screenText(); });
+    LoadHelpCtxNames(file);
+    EXPECT_NE(shown.find("2 help context names read from " + file), std::string::npos) << shown;
+    const std::string one = write("one.pas", "hcA = 1;\n");
+    term->pushAction([&] { shown = term->screenText(); });
+    LoadHelpCtxNames(one);
+    EXPECT_NE(shown.find("1 help context name read from " + one), std::string::npos) << shown;
 }
 
 TEST_F(HelpCtxFileTest, SecondFileReplacesTheNamesOfTheFirst)
@@ -207,8 +231,10 @@ TEST_F(HelpCtxFileTest, FileThatCannotBeOpenedIsAProblemReadingIt)
     LoadHelpCtxNames(write("a.pas", "hcA = 1;\n"));
     const std::string locked = write("locked.pas", "hcB = 2;\n");
     fs::permissions(locked, fs::perms::none);
-    if (std::ifstream(locked).is_open()) GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_NE(loadAndCatchMessage("locked.pas").find("Problem reading locked.pas"), std::string::npos);
+    TAsOtherUser user;
+    if (!user.active()) GTEST_SKIP() << "cannot switch to a user that is not root";
+    const std::string box = loadAndCatchMessage("locked.pas");
+    EXPECT_TRUE(shows(box, "Problem reading locked.pas: permission denied")) << box;
     EXPECT_EQ(loadedNames(), Entries{});
     EXPECT_EQ(design->resolves, 1);
 }

@@ -24,14 +24,6 @@ using namespace dftest;
 
 class FileCommandsTest : public DesignFileTest {
 protected:
-    void command(ushort cmd)
-    {
-        TEvent e;
-        e.what = evCommand;
-        e.message.command = cmd;
-        e.message.infoPtr = nullptr;
-        app->handleEvent(e);
-    }
     std::string indicator() const { return FileNameIndicator->Text; }
     static std::vector<TView*> subViews(TGroup* g)
     {

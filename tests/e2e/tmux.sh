@@ -17,14 +17,31 @@ write_talvex_cfg() {  # $1 = directory
     done; } > "$1/talvex.cfg"
 }
 
+# The command that runs the program as a user that is not root: empty when
+# the tests run as such a user already; fails when that is not possible.
+other_user_prefix() {  # $1 = the program
+  [ "$(id -u)" != 0 ] && return 0
+  command -v setpriv >/dev/null || return 1
+  local p="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  $p test -x "$1" || return 1
+  echo "$p"
+}
+
+# AS_OTHER_USER=1 runs the program as a user that is not root (see above).
 start_talvex() {
   local bin="$1"; shift
+  local prefix=""
   rm -f "$EXIT_FILE"
   # FIRST_START=1 leaves the configuration directory empty.
   mkdir -p "$WORK_DIR/cfg"
   [ "${FIRST_START:-0}" = 1 ] || write_talvex_cfg "$WORK_DIR/cfg"
+  if [ "${AS_OTHER_USER:-0}" = 1 ]; then
+    prefix="$(other_user_prefix "$bin")" || return 1
+    chmod 755 "$WORK_DIR" "$WORK_DIR/cfg"
+    chmod 644 "$WORK_DIR/cfg/talvex.cfg" 2>/dev/null
+  fi
   tm new-session -d -s "$TMUX_SESSION" -x 80 -y 25 -c "$WORK_DIR" \
-     "TERM=xterm-256color TALVEX_CONFIG_DIR='$WORK_DIR/cfg' '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
+     "TERM=xterm-256color TALVEX_CONFIG_DIR='$WORK_DIR/cfg' $prefix '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
 }
 
 screen() { tm capture-pane -p -t "$TMUX_SESSION"; }

@@ -44,4 +44,14 @@ protected:
         HeadlessTest::TearDown();
     }
     void run() { app->processPendingEvents(); }
+    // Gives the application a command and runs until nothing is pending.
+    void command(ushort c)
+    {
+        TEvent e;
+        e.what = evCommand;
+        e.message.command = c;
+        e.message.infoPtr = nullptr;
+        app->putEvent(e);
+        run();
+    }
 };

@@ -74,6 +74,20 @@ TEST_F(ChDirTest, TypedRelativeDirectoryIsEntered)
     TObject::destroy(d);
 }
 
+TEST_F(ChDirTest, ADeepDirectoryIsShownAndEnteredWhole)
+{
+    std::string deep = rootNoSlash();
+    for (int i = 0; i < 4; ++i) deep += "/" + std::string(70, static_cast<char>('a' + i));
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    auto* d = new TChDirDialog(0, 106);
+    EXPECT_EQ(d->dirInput->data, deep);
+    term->pushKey(kbEnter);
+    EXPECT_EQ(exec(d), cmOK);
+    EXPECT_EQ(fs::current_path().string(), deep);
+    TObject::destroy(d);
+}
+
 TEST_F(ChDirTest, MissingDirectoryIsReportedAndNothingChanges)
 {
     auto* d = new TChDirDialog(cdHelpButton, 106);

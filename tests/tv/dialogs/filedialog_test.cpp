@@ -79,6 +79,32 @@ TEST_F(FileDialogTest, TypedDirectoryNameEntersItAndFullNameIsReturned)
     TObject::destroy(d);
 }
 
+TEST_F(FileDialogTest, ALongPathIsTypedAndReturnedWhole)
+{
+    // A path of more than 255 characters, as typed or recalled from the
+    // history: the field scrolls and keeps all of it.
+    std::string deep = root;
+    for (int i = 0; i < 4; ++i) deep += std::string(70, static_cast<char>('a' + i)) + "/";
+    fs::create_directories(deep);
+    const std::string typed = deep + "plan";
+    ASSERT_GT(typed.size(), 255u);
+    auto* d = openDialog(root + "*.DLG");
+    term->pushKey(kbCtrlY);
+    term->pushText(typed);
+    term->pushKey(kbEnter);
+    EXPECT_EQ(exec(d), cmFileOpen);
+    EXPECT_EQ(d->fileName->data, typed);
+    std::string name;
+    d->getFileName(name);
+    EXPECT_EQ(name, typed + ".DLG");
+    // The data record holds what fits in its 255 characters.
+    std::vector<uchar> rec(d->dataSize());
+    ASSERT_EQ(rec.size(), 256u);
+    d->getData(rec.data());
+    EXPECT_EQ(rec[0], 255);
+    TObject::destroy(d);
+}
+
 TEST_F(FileDialogTest, TypedWildcardRelistsAndNameGetsWildcardExtension)
 {
     auto* d = openDialog(root + "*.DLG", fdOKButton);

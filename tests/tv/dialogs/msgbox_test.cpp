@@ -61,4 +61,39 @@ TEST_F(MessageBoxTest, ClickOnAButton)
     EXPECT_EQ(messageBox("Click me", mfInformation | mfOKButton), cmOK);
 }
 
+TEST(MessageBoxSize, GrowsForATextThatDoesNotFit)
+{
+    const std::string path = "/" + std::string(120, 'p') + "/plan.DLG";
+    struct Case {
+        const char* what;
+        std::string text;
+        TPoint room, size;
+    } cases[] = {
+        {"short", "Saved", {80, 23}, {40, 9}},
+        {"four lines of 35", std::string(35 * 4, 'x'), {80, 23}, {40, 9}},
+        // Wider first (up to 64 columns) ...
+        {"a long name", "Cannot write " + path + ": permission denied", {80, 23}, {56, 9}},
+        // ... then taller, as far as the room goes.
+        {"a very long name", std::string(600, 'y'), {80, 23}, {64, 16}},
+        {"more than the screen", std::string(3000, 'z'), {80, 23}, {64, 23}},
+        {"a narrow screen", std::string(200, 'w'), {50, 18}, {48, 10}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(messageBoxSize(c.text, c.room), c.size) << c.what;
+}
+
+TEST_F(MessageBoxTest, ALongNameIsShownWhole)
+{
+    TApplication app;
+    const std::string name = "/" + std::string(100, 'd') + "/plan.DLG";
+    std::string screen;
+    term->pushAction([&] { screen = term->screenText(); });
+    term->pushKey(kbEnter);
+    messageBox("Cannot write " + name, mfError | mfOKButton);
+    std::string shown;
+    for (char c : screen)
+        if (c == 'd') shown += c;
+    EXPECT_EQ(shown.size(), 100u);
+    EXPECT_NE(screen.find("/plan.DLG"), std::string::npos);
+}
+
 }

@@ -147,3 +147,39 @@ TEST(DamagedStreams, EveryTruncationOfAResourceFileIsSafe)
         }
     }
 }
+
+namespace {
+
+// Where reading failed, so that a message can name the byte.
+TEST(DamagedPosition, TheStreamTellsWhereAndWhetherTheDataEnded)
+{
+    registerObjects();
+    // Four bytes, then an unregistered type number at byte 4.
+    const uchar unknown[] = {1, 2, 3, 4, 0x99, 0x01, 0, 0};
+    TMemoryStream s(unknown, sizeof unknown);
+    s.readLong();
+    EXPECT_EQ(s.get(), nullptr);
+    EXPECT_EQ(s.status, stGetError);
+    EXPECT_EQ(s.errorInfo, 409);
+    EXPECT_EQ(s.errorPos, 4);
+    EXPECT_FALSE(s.errorAtEnd);
+
+    // A read past the end: where it started, and that the data ended.
+    TMemoryStream cut(unknown, 6);
+    cut.readLong();
+    cut.readLong();
+    EXPECT_EQ(cut.status, stReadError);
+    EXPECT_EQ(cut.errorPos, 4);
+    EXPECT_TRUE(cut.errorAtEnd);
+
+    // A record that finds a wrong value reports where reading stood.
+    TMemoryStream wrong(unknown, sizeof unknown);
+    wrong.readWord();
+    wrong.error(stReadError, 0);
+    EXPECT_EQ(wrong.errorPos, 2);
+    EXPECT_FALSE(wrong.errorAtEnd);
+    wrong.reset();
+    EXPECT_EQ(wrong.errorPos, 0);
+}
+
+} // namespace

@@ -31,6 +31,55 @@ public:
 
 class GroupTest : public HeadlessTest {};
 
+TEST_F(GroupTest, AViewLargerThanTheGroupIsCentredFromTheTopLeft)
+{
+    TApplication app;
+    struct Case {
+        TPoint size, origin;
+    } cases[] = {
+        {{40, 10}, {20, 6}},  // fits: centred
+        {{90, 10}, {0, 6}},   // too wide: from the left edge
+        {{40, 30}, {20, 0}},  // too tall: from the top
+    };
+    for (const Case& c : cases) {
+        auto* d = new TDialog(TRect(0, 0, c.size.x, c.size.y), "Centred");
+        d->options |= ofCentered;
+        TProgram::deskTop->insert(d);
+        EXPECT_EQ(d->origin, c.origin) << c.size.x << "x" << c.size.y;
+        TObject::destroy(d);
+    }
+}
+
+TEST_F(GroupTest, MovingAWindowKeepsItsSizeEvenWhenLargerThanTheDesktop)
+{
+    TApplication app;
+    // 90x30 on the 80x23 desktop, moved and resized with the keys.
+    auto* w = new TWindow(TRect(0, 0, 90, 30), "Big", wnNoNumber);
+    TProgram::deskTop->insert(w);
+    auto drag = [w](uchar mode) {
+        TEvent e{};
+        e.what = evCommand;
+        TRect limits = TProgram::deskTop->getExtent();
+        w->dragView(e, mode, limits, TPoint{16, 6}, TPoint{80, 23});
+    };
+    term->pushKey(kbRight);
+    term->pushKey(kbDown);
+    term->pushKey(kbEnter);
+    drag(dmDragMove);
+    EXPECT_EQ(w->getBounds(), TRect(1, 1, 91, 31));
+    // Esc puts it back as it was, size and all.
+    term->pushKey(kbLeft);
+    term->pushKey(kbEsc);
+    drag(dmDragMove);
+    EXPECT_EQ(w->getBounds(), TRect(1, 1, 91, 31));
+    // A resize is held to the limits.
+    term->pushKey(kbLeft, kbShift);
+    term->pushKey(kbEnter);
+    drag(dmDragMove | dmDragGrow);
+    EXPECT_EQ(w->size, TPoint(80, 23));
+    TObject::destroy(w);
+}
+
 TEST_F(GroupTest, KeysGoToPreProcessThenFocusedThenPostProcess)
 {
     TApplication app;
