@@ -216,7 +216,7 @@ void TDesignerApp::SetLineMode(bool manyLines)
     bool isMany = (TScreen::screenMode & smFont8x8) != 0;
     if (manyLines == isMany) return;
     setScreenMode(manyLines ? TScreen::screenMode | smFont8x8 : TScreen::screenMode & ~smFont8x8);
-    afterScreenSwitch();
+    afterScreenSwitch(true);
     // Fewer lines: the whole design dialog stays in sight, moved up and, when
     // it is taller than the desktop, made smaller; the user chose the switch,
     // so that is a change of the design.
@@ -230,13 +230,15 @@ void TDesignerApp::screenResized()
         disableCommand(cmLines43);
     else
         enableCommand(cmLines43);
-    afterScreenSwitch();
+    afterScreenSwitch(false);
 }
 
-void TDesignerApp::afterScreenSwitch()
+void TDesignerApp::afterScreenSwitch(bool chosen)
 {
     if (CurrentDesign) {
-        CurrentDesign->SavedBounds = deskTop->getExtent();
+        // A switch the user chose is recorded in the design; a terminal that
+        // changes size leaves the design as it is.
+        if (chosen) CurrentDesign->SavedBounds = deskTop->getExtent();
         Recentre(CurrentDesign);
     }
     UpdateFileNameIndicator(CurrentFileName);

@@ -27,6 +27,7 @@ public:
     void SetLineMode(bool manyLines);
 
 private:
-    void afterScreenSwitch();
+    // After a line-mode switch (Chosen, by the user) or a terminal resize.
+    void afterScreenSwitch(bool chosen);
     void toggleToolbox();
 };

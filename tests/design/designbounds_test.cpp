@@ -65,12 +65,14 @@ TEST_F(DesignBoundsTest, ATerminalMadeSmallerAndLargerAgainLeavesTheDesignAsItWa
 {
     TRect bounds(5, 1, 75, 21);
     CurrentDesign->locate(bounds);
+    const TRect saved = CurrentDesign->SavedBounds;
     Modified = false;
     for (TPoint size : {TPoint{50, 15}, TPoint{30, 8}, TPoint{80, 25}}) {
         SCOPED_TRACE(size.x);
         term->pushResize(size.x, size.y);
         run();
         EXPECT_EQ(CurrentDesign->getBounds(), bounds);
+        EXPECT_EQ(CurrentDesign->SavedBounds, saved);
         EXPECT_FALSE(Modified);
     }
     // And it is drawn whole again: the bottom left corner of the frame.

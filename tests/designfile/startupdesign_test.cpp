@@ -4,7 +4,10 @@
 #include "design/designdialog.h"
 #include "designfile/savedesign.h"
 #include "designstate/indicators.h"
+#include "support/asuser.h"
 #include "tv/views/desktop.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +146,35 @@ TEST_F(StartupDesignTest, ADesignThatCannotBeReadLeavesTheDesignUnnamedAndF2Cann
         EXPECT_FALSE(fs::exists(dir / (std::string(c.file).substr(0, std::string(c.file).size() - 4) + ".BKP")));
         app.reset();
     }
+}
+
+TEST_F(StartupDesignTest, ADesignTheUserMayNotReadLeavesTheDesignUnnamed)
+{
+    makeDesign(dir / "LOCKED.DLG", "Locked", 1);
+    const Bytes bytes = readFile(dir / "LOCKED.DLG");
+    ::chmod((dir / "LOCKED.DLG").c_str(), 0);
+    ::chmod(dir.c_str(), 0777);
+    // The other user reads the test's configuration too.
+    ::chmod(configDir.c_str(), 0755);
+    ::chmod((configDir + "/talvex.cfg").c_str(), 0644);
+    {
+        TAsOtherUser user;
+        if (!user.active()) GTEST_SKIP() << "cannot switch to a user that is not root";
+        std::string shown;
+        answerBox(shown);
+        start("LOCKED");
+        EXPECT_TRUE(shows(shown, "Cannot open LOCKED.DLG: permission denied")) << shown;
+        EXPECT_TRUE(CurrentFileName.empty());
+        EXPECT_EQ(CurrentDesign->title, "Talvex");
+        // F2 asks for a name: the file is never written over.
+        term->pushKey(kbF2);
+        term->pushKey(kbEsc);
+        run();
+        EXPECT_TRUE(CurrentFileName.empty());
+        app.reset();
+    }
+    ::chmod((dir / "LOCKED.DLG").c_str(), 0644);
+    EXPECT_EQ(readFile(dir / "LOCKED.DLG"), bytes);
 }
 
 } // namespace
