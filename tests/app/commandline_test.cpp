@@ -72,7 +72,9 @@ TEST(CommandLine, TheProgramRejectsABadCommandLineWithExitCode2)
         EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
         EXPECT_NE(read(err).find(c.inErr), std::string::npos) << c.args << ": " << read(err);
         EXPECT_NE(read(out).find(c.inOut), std::string::npos) << c.args;
-        if (c.code == 2) EXPECT_EQ(read(out), "") << c.args;
+        if (c.code == 2) {
+            EXPECT_EQ(read(out), "") << c.args;
+        }
     }
     std::filesystem::remove(out);
     std::filesystem::remove(err);

@@ -176,7 +176,9 @@ TEST_F(ConfigLocationTest, WhatWasSavedToTheUserDirectoryIsReadBeforeTheProgramD
         EXPECT_EQ(FindConfigurationFile(), user + "/talvex.cfg");
     }
     // Where the program directory can be written, its file comes first.
-    if (::geteuid() == 0) EXPECT_EQ(FindConfigurationFile(), prog + "/talvex.cfg");
+    if (::geteuid() == 0) {
+        EXPECT_EQ(FindConfigurationFile(), prog + "/talvex.cfg");
+    }
 }
 
 TEST_F(ConfigLocationTest, WritesToTheProgramDirectoryWhenItIsWritable)
