@@ -8,6 +8,7 @@
 #include "designfile/savedesign.h"
 #include "designstate/configrecord.h"
 #include "designstate/designstate.h"
+#include "output/scriptfile.h"
 #include "tv/platform/headless.h"
 #include "tv/views/screen.h"
 
@@ -103,10 +104,35 @@ void BM_Load(benchmark::State& state)
     }
 }
 
+// The script of the design, made in memory (what every script writer does
+// before anything reaches a file).
+void BM_ScriptText(benchmark::State& state)
+{
+    Designer d;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string s = ScriptText(*CurrentDesign);
+        bytes = s.size();
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The script written to a file as a whole ("Write script file...").
+void BM_WriteScriptFile(benchmark::State& state)
+{
+    Designer d;
+    const std::string name = d.dir + "/BENCH.SCP";
+    for (auto _ : state)
+        if (!SaveScriptFile(name, *CurrentDesign).empty()) state.SkipWithError("writing the script failed");
+}
+
 } // namespace
 
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectAllAndMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScriptFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,9 @@
 #include "app/commandline.h"
 
+#include "app/batch.h"
+
+#include <algorithm>
+
 TCommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     TCommandLine c;
@@ -12,6 +16,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             return c;
         } else if (options && a == "--version") {
             c.action = TCommandLine::version;
+            return c;
+        } else if (options && IsBatchArgument(a)) {
+            const auto asks = [&args](const char* o) { return std::find(args.begin(), args.end(), o) != args.end(); };
+            if (asks("--help") || asks("-h")) {
+                c.action = TCommandLine::help;
+            } else if (asks("--version")) {
+                c.action = TCommandLine::version;
+            } else {
+                c.action = TCommandLine::batch;
+                c.batchArgs = args;
+            }
+            c.fileName.clear();
             return c;
         } else if (options && a.size() > 1 && a[0] == '-') {
             c.action = TCommandLine::error;
@@ -34,17 +50,20 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
 
 const char* UsageText()
 {
-    return "Usage: talvex [design-file]\n"
-           "\n"
-           "Talvex is an interactive designer of dialog boxes for the Turbo Vision\n"
-           "text-mode framework. It lays out controls on a dialog with mouse and keys,\n"
-           "tries the dialog out, saves the design (.DLG) and writes it as a script,\n"
-           "as Pascal or C++ source, or as a resource file.\n"
-           "\n"
-           "  design-file   a design to open; \".DLG\" is added when it has no extension\n"
-           "  --help        show this text and exit\n"
-           "  --version     show the version and exit\n"
-           "  --            end of options: a design file whose name starts with \"-\" follows\n"
-           "\n"
-           "In the program: F10 opens the menu, F1 gives help, Alt-X exits.\n";
+    static const std::string text = std::string("Usage: talvex [design-file]\n"
+                                                "       talvex --script DESIGN [-o OUT] [--lang pascal|cpp]\n"
+                                                "\n"
+                                                "Talvex is an interactive designer of dialog boxes for the Turbo Vision\n"
+                                                "text-mode framework. It lays out controls on a dialog with mouse and keys,\n"
+                                                "tries the dialog out, saves the design (.DLG) and writes it as a script,\n"
+                                                "as Pascal or C++ source, or as a resource file.\n"
+                                                "\n"
+                                                "  design-file   a design to open; \".DLG\" is added when it has no extension\n"
+                                                "  --help        show this text and exit\n"
+                                                "  --version     show the version and exit\n"
+                                                "  --            end of options: a design file whose name starts with \"-\" follows\n") +
+                                    BatchUsage() +
+                                    "\n"
+                                    "In the program: F10 opens the menu, F1 gives help, Alt-X exits.\n";
+    return text.c_str();
 }

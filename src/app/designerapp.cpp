@@ -26,6 +26,7 @@
 #include "designstate/availability.h"
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
+#include "output/scriptcommand.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/menus/menubar.h"
@@ -185,6 +186,9 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmDeleteSelected:
         DeleteSelected(CurrentDesign);
+        break;
+    case cmWriteScriptFile:
+        WriteScriptCommand();
         break;
     default:
         return;

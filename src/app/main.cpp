@@ -1,4 +1,5 @@
 // Talvex: an interactive designer of Turbo Vision dialog boxes.
+#include "app/batch.h"
 #include "app/commandline.h"
 #include "app/designerapp.h"
 #include "app/programdir.h"
@@ -24,9 +25,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "talvex: %s\n\n%s", line.problem.c_str(), UsageText());
         return 2;
     case TCommandLine::run:
+    case TCommandLine::batch:
         break;
     }
     ProgramDir = FindProgramDir(argc > 0 ? argv[0] : nullptr);
+    if (line.action == TCommandLine::batch) return RunBatchCommand(line.batchArgs);
     try {
         std::vector<std::string> files;
         if (!line.fileName.empty()) files.push_back(line.fileName);

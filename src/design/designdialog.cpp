@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/namelist.h"
 #include "controls/designcontrol.h"
+#include "controls/normalizetypename.h"
 #include "design/designbackground.h"
 #include "designstate/selection.h"
 #include "tv/app/program.h"
@@ -137,6 +138,13 @@ void TDesignDialog::InitDefaults()
     Attr.Block.Options.EventMask = 0xFFFF;
     Attr.Block.WindowFlags = wfMove | wfClose;
     helpCtx = 1;
+}
+
+void TDesignDialog::NormalizeNames()
+{
+    NormalizeTypeName(Attr.Block.FunctionName, "MakeDialog", "makeDialog");
+    NormalizeTypeName(Attr.Block.DataRecName, "DataRec", "dataRec");
+    NormalizeTypeName(Attr.Block.ClassName, "PDialog", "TDialog");
 }
 
 // The position indicator sits on the bottom frame line, in front of the frame.

@@ -29,6 +29,9 @@ public:
     // The defaults of a new design: names for the target language,
     // "hcNoContext", Options 0x1043, EventMask 0xFFFF, window flags 5.
     void InitDefaults();
+    // Brings the function, data-record and class names that are still the
+    // other language's defaults (or empty) up to date for the target language.
+    void NormalizeNames();
 
     // True for the frame, the background and the position indicator: the
     // sub-views every design has, as opposed to its controls.

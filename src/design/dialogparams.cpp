@@ -8,7 +8,6 @@
 #include "common/messages.h"
 #include "common/namelist.h"
 #include "controls/namepicker.h"
-#include "controls/normalizetypename.h"
 #include "design/designdialog.h"
 #include "editors/extrabutton.h"
 #include "editors/optionsbutton.h"
@@ -170,9 +169,7 @@ void EditDialogParameters(TDesignDialog* design)
     }
 
     TDialogAttrBlock& attr = design->Attr.Block;
-    NormalizeTypeName(attr.FunctionName, "MakeDialog", "makeDialog");
-    NormalizeTypeName(attr.DataRecName, "DataRec", "dataRec");
-    NormalizeTypeName(attr.ClassName, "PDialog", "TDialog");
+    design->NormalizeNames();
     attr.DlgTitle.set(design->title);
     attr.DlgPalette = static_cast<std::uint16_t>(design->palette);
 

@@ -11,6 +11,7 @@
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "designstate/selection.h"
+#include "designstate/sourcewindowref.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/views/desktop.h"
@@ -41,6 +42,7 @@ void InstallDesign(TDesignDialog* loaded, const std::string& name)
         TRect r = ToolboxRect;
         ToolboxWindow->locate(r);
     }
+    CloseSourceWindow();
     desk->unlock();
     ResolveDesignHelpCtx();
 }
@@ -52,6 +54,7 @@ void LoadDesignCommand()
     if (!FileExists(name)) {
         if (messageBox("New File", mfWarning | mfOKCancel) == cmOK && ConfirmSaveChanges()) {
             NewDesign();
+            CloseSourceWindow();
             CurrentFileName = name;
             UpdateFileNameIndicator(CurrentFileName);
         }

@@ -4,6 +4,7 @@
 #include "designstate/indicators.h"
 #include "design/designdialog.h"
 #include "designstate/selection.h"
+#include "designstate/sourcewindowref.h"
 #include "designfile/confirmsave.h"
 #include "tv/views/screen.h"
 #include "tv/views/window.h"
@@ -41,6 +42,7 @@ void NewDesignCommand()
 {
     if (!ConfirmSaveChanges()) return;
     NewDesign();
+    CloseSourceWindow();
     CurrentFileName.clear();
     UpdateFileNameIndicator(CurrentFileName);
 }

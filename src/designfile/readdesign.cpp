@@ -2,7 +2,6 @@
 
 #include "designstate/designstate.h"
 #include "common/messages.h"
-#include "common/streamerror.h"
 #include "design/designdialog.h"
 #include "tv/stream/bufstream.h"
 
@@ -16,14 +15,12 @@ void dispose(TStreamable* obj)
 }
 } // namespace
 
-TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesignReadResult* result)
+TDesignDialog* ReadDesignQuietly(const std::string& name, bool withCounter, TDesignReadFault& fault)
 {
-    TDesignReadResult ignored;
-    if (!result) result = &ignored;
+    fault = TDesignReadFault{};
     TDesignDialog* dialog = nullptr;
     bool readable = true;
     ushort counter = FieldCounter;
-    TStreamFault fault;
     {
         // Read-only, so that a design the user may not change still opens.
         TBufStream s(name, stOpenRead, 512);
@@ -41,19 +38,34 @@ TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesign
                 if (dialog && withCounter) counter = DesignFileVersion > 0 ? s.readWord() : 100;
             }
         }
-        fault = StreamFaultOf(s);
+        fault.stream = StreamFaultOf(s);
     }
-    *result = TDesignReadResult::ok;
-    if (!readable) {
-        ShowError(name + " not readable as a dialog box");
-        *result = TDesignReadResult::notReadable;
-    }
-    if (fault.status != stOk) {
-        ShowStreamError(name, fault);
+    if (!readable) fault.result = TDesignReadResult::notReadable;
+    if (fault.stream.status != stOk) {
         if (dialog) TObject::destroy(dialog);
-        *result = TDesignReadResult::streamError;
+        fault.result = TDesignReadResult::streamError;
         return nullptr;
     }
     if (dialog && withCounter) FieldCounter = counter;
     return dialog;
+}
+
+TDesignDialog* ReadDesignFile(const std::string& name, bool withCounter, TDesignReadResult* result)
+{
+    TDesignReadFault fault;
+    TDesignDialog* dialog = ReadDesignQuietly(name, withCounter, fault);
+    if (result) *result = fault.result;
+    if (fault.result == TDesignReadResult::notReadable) ShowError(name + " not readable as a dialog box");
+    if (fault.result == TDesignReadResult::streamError) ShowStreamError(name, fault.stream);
+    return dialog;
+}
+
+std::string DesignReadProblem(const std::string& name, const TDesignReadFault& fault)
+{
+    switch (fault.result) {
+    case TDesignReadResult::ok: return {};
+    case TDesignReadResult::notReadable: return name + " not readable as a dialog box";
+    case TDesignReadResult::streamError: return ReadFaultText(name, fault.stream);
+    }
+    return {};
 }

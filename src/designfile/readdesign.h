@@ -1,6 +1,8 @@
 // Reading a design file (.DLG): the signature with the version, the design
 // dialog as one stream object, and from version 1 on the field counter.
 #pragma once
+#include "common/streamerror.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,22 @@ constexpr int DesignFileVersionWritten = 3;
 
 // How a design file read ended.
 enum class TDesignReadResult { ok, notReadable, streamError };
+
+// How a design file read ended, with what the stream said after a stream
+// error.
+struct TDesignReadFault {
+    TDesignReadResult result = TDesignReadResult::ok;
+    TStreamFault stream;
+};
+
+// Reads the design dialog stored in Name as ReadDesignFile does (the file is
+// opened read-only), without telling anybody: Fault says what went wrong.
+TDesignDialog* ReadDesignQuietly(const std::string& name, bool withCounter, TDesignReadFault& fault);
+
+// What went wrong in words, naming the file: "NAME not readable as a dialog
+// box", "Cannot open NAME: no such file or directory", "NAME is damaged: cut
+// short at byte 300" (ReadFaultText). Empty when nothing did.
+std::string DesignReadProblem(const std::string& name, const TDesignReadFault& fault);
 
 // Reads the design dialog stored in Name, with the field counter when
 // WithCounter is set (a version 0 file sets it to 100). DesignFileVersion is

@@ -8,10 +8,10 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 17> unbuilt = {
+constexpr std::array<ushort, 16> unbuilt = {
     cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddCheckBoxes, cmAddMultiCheckBoxes,
     cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar,
-    cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource, cmWriteScriptFile,
+    cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource,
     cmLoadPascalResource};
 } // namespace
 

@@ -151,34 +151,35 @@ std::string ConfigRecordFault(const TConfigRecord& r)
     return {};
 }
 
+std::string ReadConfigurationRecord(const std::string& name, TConfigRecord& rec, bool* notConfiguration)
+{
+    if (notConfiguration) *notConfiguration = false;
+    TBufStream s(name, stOpenRead, 512);
+    char magic[sizeof ConfigMagic];
+    s.read(magic, sizeof magic);
+    if (s.status == stInitError) return ReadFaultText(name, StreamFaultOf(s));
+    if (s.status != stOk || std::memcmp(magic, ConfigMagic, sizeof magic) != 0) {
+        if (notConfiguration) *notConfiguration = true;
+        return name + " is not a current configuration file";
+    }
+    s.read(&rec, sizeof rec);
+    if (s.status != stOk) return ReadFaultText(name, StreamFaultOf(s));
+    if (std::string bad = ConfigRecordFault(rec); !bad.empty()) return name + " is damaged: " + bad;
+    return {};
+}
+
 bool ReadConfigurationFile(const std::string& name)
 {
     // Read into a record of its own: a damaged file changes no setting.
     TConfigRecord rec;
-    std::string fault;
-    {
-        TBufStream s(name, stOpenRead, 512);
-        char magic[sizeof ConfigMagic];
-        s.read(magic, sizeof magic);
-        if (s.status == stInitError) {
-            fault = ReadFaultText(name, StreamFaultOf(s));
-        } else if (s.status != stOk || std::memcmp(magic, ConfigMagic, sizeof magic) != 0) {
-            ShowError(name + " is not a current configuration file");
-            ConfigRecord = DefaultConfigRecord();
-            return false;
-        } else {
-            s.read(&rec, sizeof rec);
-            if (s.status != stOk)
-                fault = ReadFaultText(name, StreamFaultOf(s));
-            else if (std::string bad = ConfigRecordFault(rec); !bad.empty())
-                fault = name + " is damaged: " + bad;
-        }
+    bool notConfiguration = false;
+    const std::string problem = ReadConfigurationRecord(name, rec, &notConfiguration);
+    if (problem.empty()) {
+        ConfigRecord = rec;
+        return true;
     }
-    if (!fault.empty()) {
-        ShowError("Can't read configuration file: " + fault + ". The default settings are used.");
-        ConfigRecord = DefaultConfigRecord();
-        return false;
-    }
-    ConfigRecord = rec;
-    return true;
+    ShowError(notConfiguration ? problem
+                               : "Can't read configuration file: " + problem + ". The default settings are used.");
+    ConfigRecord = DefaultConfigRecord();
+    return false;
 }

@@ -93,6 +93,11 @@ bool WriteConfiguration(const TConfigRecord& rec = ConfigRecord);
 // longer than its field); empty when it is sound.
 std::string ConfigRecordFault(const TConfigRecord& r);
 
+// Reads the named file into Rec without telling anybody; returns what is
+// wrong with it ("NAME is not a current configuration file", with
+// NotConfiguration set; "Cannot open NAME: ...", "NAME is damaged: ..."),
+// empty when Rec holds the file's settings.
+std::string ReadConfigurationRecord(const std::string& name, TConfigRecord& rec, bool* notConfiguration = nullptr);
 // Reads the named file into ConfigRecord; false (after telling the user) when
 // it is not a configuration file or cannot be read. Such a file changes no
 // setting on its own: the record becomes the defaults as a whole, with one

@@ -34,6 +34,11 @@ TEST(CommandLine, OneDesignFileAndTheOptions)
         {{"--", "-v"}, C::run, "-v", ""},
         {{"--", "--help"}, C::run, "--help", ""},
         {{""}, C::error, "", "an empty design file name"},
+        // A batch command takes the whole line; help and version still win.
+        {{"--script", "plan", "-o", "x"}, C::batch, "", ""},
+        {{"plan", "--lang", "cpp"}, C::batch, "", ""},
+        {{"--script", "plan", "--help"}, C::help, "", ""},
+        {{"--", "--script"}, C::run, "--script", ""},
     };
     for (const Case& c : cases) {
         const C got = ParseCommandLine(c.args);
@@ -41,6 +46,9 @@ TEST(CommandLine, OneDesignFileAndTheOptions)
         EXPECT_EQ(got.action, c.action) << shown;
         EXPECT_EQ(got.fileName, c.fileName) << shown;
         EXPECT_EQ(got.problem, c.problem) << shown;
+        if (c.action == C::batch) {
+            EXPECT_EQ(got.batchArgs, c.args);
+        }
     }
 }
 

@@ -91,6 +91,8 @@ TEST_F(HelpRequestTest, AMissingHelpFileIsReported)
 
 }
 
+#include "output/sourcedestination.h"
+#include "output/sourcewindow.h"
 #include "tv/help/helpfile.h"
 #include "tv/help/helpindex.h"
 #include "tv/menus/menubar.h"
@@ -111,7 +113,7 @@ void collectContexts(TMenu* menu, std::set<ushort>& out)
 
 TEST_F(HelpRequestTest, EveryMenuContextAndModeHasATopicInTheCompiledFile)
 {
-    std::set<ushort> contexts{1, hcOrderingMode, hcTryMode};
+    std::set<ushort> contexts{1, hcOrderingMode, hcTryMode, hcSourceWindow, hcSourceDestination};
     collectContexts(TProgram::menuBar->menu, contexts);
     EXPECT_GT(contexts.size(), 30u);
     std::string name = FindHelpFile();

@@ -112,7 +112,6 @@ void TButton::handleEvent(TEvent& event)
         if (!clickRect.contains(mouse)) clearEvent(event);
     }
     if (flags & bfGrabFocus) TView::handleEvent(event);
-    char c = hotKey(title);
     switch (event.what) {
     case evMouseDown:
         if (!(state & sfDisabled)) {
@@ -132,7 +131,9 @@ void TButton::handleEvent(TEvent& event)
         }
         clearEvent(event);
         break;
-    case evKeyDown:
+    case evKeyDown: {
+        // Only keys need the hot key; broadcasts come far more often.
+        const char c = hotKey(title);
         if ((c != 0 && event.keyDown.keyCode == getAltCode(c)) ||
             (owner && owner->phase == phPostProcess && c != 0 &&
              std::toupper(event.keyDown.charScan.charCode) == static_cast<uchar>(c)) ||
@@ -141,6 +142,7 @@ void TButton::handleEvent(TEvent& event)
             clearEvent(event);
         }
         break;
+    }
     case evBroadcast:
         switch (event.message.command) {
         case cmDefault:

@@ -197,19 +197,7 @@ void TGroup::forEach(void (*func)(TView*, void*), void* args)
     forEach([&](TView* p) { func(p, args); });
 }
 
-void TGroup::forEach(const std::function<void(TView*)>& func)
-{
-    if (!last) return;
-    TView* term = last;
-    TView* p = first();
-    while (p) {
-        TView* nxt = p->next;
-        bool atEnd = (p == term);
-        func(p);
-        if (atEnd || !last) break;
-        p = nxt;
-    }
-}
+void TGroup::forEach(const std::function<void(TView*)>& func) { forEachView(func); }
 
 TView* TGroup::firstMatch(ushort aState, ushort aOptions)
 {
@@ -413,17 +401,17 @@ void TGroup::handleEvent(TEvent& event)
     TView::handleEvent(event);
     if (event.what & (evKeyboard | evCommand)) {
         phase = phPreProcess;
-        forEach([&](TView* p) { doHandle(p, event); });
+        forEachView([&](TView* p) { doHandle(p, event); });
         phase = phFocused;
         doHandle(current, event);
         phase = phPostProcess;
-        forEach([&](TView* p) { doHandle(p, event); });
+        forEachView([&](TView* p) { doHandle(p, event); });
     } else {
         phase = phFocused;
         if (event.what & evMouse)
             doHandle(firstThat([&](TView* p) { return p->containsMouse(event); }), event);
         else
-            forEach([&](TView* p) { doHandle(p, event); });
+            forEachView([&](TView* p) { doHandle(p, event); });
     }
 }
 

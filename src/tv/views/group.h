@@ -85,6 +85,22 @@ private:
     void focusView(TView* p, bool enable);
     void selectView(TView* p, bool enable);
     void doHandle(TView* p, TEvent& event);
+    // forEach without the cost of a std::function call per view (events
+    // walk every sub-view, often).
+    template <class F>
+    void forEachView(F&& func)
+    {
+        if (!last) return;
+        TView* term = last;
+        TView* p = first();
+        while (p) {
+            TView* nxt = p->next;
+            const bool atEnd = (p == term);
+            func(p);
+            if (atEnd || !last) break;
+            p = nxt;
+        }
+    }
 };
 
 // The view a modal loop currently runs (set by execView).

@@ -1,0 +1,24 @@
+// Work done from the command line without opening the screen:
+//
+//   talvex --script DESIGN [-o OUT] [--lang pascal|cpp]
+//
+// Each batch command is one row of the command table in batch.cpp; they
+// share the options -o (the output file) and --lang (the target language,
+// else the configuration's). Success prints nothing and gives exit code 0;
+// a failure prints one line on standard error and gives 1 (2 for a wrong
+// command line), and leaves no output file behind.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// True for a batch command ("--script") or one of the options they share
+// ("-o", "--lang", "--lang=...").
+bool IsBatchArgument(const std::string& arg);
+
+// Runs the batch command the parameters name; returns the exit code. Error
+// lines go to Err.
+int RunBatchCommand(const std::vector<std::string>& args, std::FILE* err = stderr);
+
+// The lines of the usage text that describe the batch commands.
+const char* BatchUsage();

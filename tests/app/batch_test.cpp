@@ -1,0 +1,62 @@
+// The batch commands' command line (the real program runs them in
+// tests/output/batch_script.sh).
+#include "app/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Runs the command line; returns the exit code and puts the error line into Err.
+int runBatch(const Args& args, std::string& err)
+{
+    std::FILE* f = std::tmpfile();
+    const int code = RunBatchCommand(args, f);
+    std::rewind(f);
+    err.clear();
+    for (int c; (c = std::fgetc(f)) != EOF;) err += static_cast<char>(c);
+    std::fclose(f);
+    return code;
+}
+
+TEST(BatchCommandLine, BatchCommandsAndTheirOptionsAreRecognised)
+{
+    for (const char* a : {"--script", "-o", "--lang", "--lang=cpp"}) EXPECT_TRUE(IsBatchArgument(a)) << a;
+    for (const char* a : {"plan", "--help", "-", "--scripts"}) EXPECT_FALSE(IsBatchArgument(a)) << a;
+}
+
+TEST(BatchCommandLine, AWrongCommandLineGivesOneLineAndCodeTwo)
+{
+    struct Case {
+        Args args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"--script"}, "talvex: --script needs a design file\n"},
+        {{"--script", "a", "-o"}, "talvex: -o needs a file name\n"},
+        {{"--script", "a", "-o", ""}, "talvex: -o needs a file name\n"},
+        {{"--script", "a", "--lang", "cobol"}, "talvex: --lang takes pascal or cpp, not cobol\n"},
+        {{"--script", "a", "--lang=Pascal"}, "talvex: --lang takes pascal or cpp, not Pascal\n"},
+        {{"--script", "a", "--script", "b"}, "talvex: only one of the batch commands may be given\n"},
+        {{"--script", "a", "b"}, "talvex: unexpected parameter b (the design follows the batch command)\n"},
+        {{"--script", "a", "-x"}, "talvex: unknown option -x\n"},
+        {{"-o", "out.SCP"}, "talvex: -o and --lang go with a batch command such as --script\n"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(runBatch(c.args, err), 2) << c.line;
+        EXPECT_EQ(err, c.line);
+    }
+}
+
+TEST(BatchCommandLine, UsageNamesTheScriptCommand)
+{
+    EXPECT_NE(std::string(BatchUsage()).find("--script DESIGN [-o OUT] [--lang pascal|cpp]"), std::string::npos);
+}
+
+} // namespace
