@@ -63,17 +63,19 @@ void TSourceViewer::readFile(const std::string& fileName)
 void TSourceViewer::draw()
 {
     const uchar color = static_cast<uchar>(getColor(1));
+    // A draw buffer holds one row of at most maxViewWidth cells.
+    const int width = std::min(size.x, maxViewWidth);
     for (int y = 0; y < size.y; ++y) {
         TDrawBuffer b;
-        b.moveChar(0, ' ', color, static_cast<ushort>(size.x));
+        b.moveChar(0, ' ', color, static_cast<ushort>(width));
         const std::size_t row = static_cast<std::size_t>(delta.y + y);
         if (delta.y + y >= 0 && row < Lines.size() && delta.x >= 0) {
             const std::string& line = Lines[row];
             if (static_cast<std::size_t>(delta.x) < line.size())
                 b.moveStr(0, std::string_view(line).substr(static_cast<std::size_t>(delta.x)), color,
-                          static_cast<ushort>(size.x));
+                          static_cast<ushort>(width));
         }
-        writeLine(0, y, size.x, 1, b);
+        writeLine(0, y, width, 1, b);
     }
 }
 
