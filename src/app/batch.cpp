@@ -43,10 +43,8 @@ TBatchResult chooseLanguage(const TBatchRequest& req)
     const std::string file = FindConfigurationFile();
     if (!file.empty()) {
         const std::string problem = ReadConfigurationRecord(file, rec);
-        if (!problem.empty()) {
-            const std::string named = problem.find(file) == std::string::npos ? problem + ": " + file : problem;
-            return fail(named + "; name the language with --lang pascal or --lang cpp");
-        }
+        // The problem names the file.
+        if (!problem.empty()) return fail(problem + "; name the language with --lang pascal or --lang cpp");
     }
     TargetLanguagePascal = rec.Language == 0;
     return {};

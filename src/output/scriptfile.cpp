@@ -52,6 +52,7 @@ std::vector<TView*> viewsInTabOrder(TDesignDialog& design)
     }
     return {views.rbegin(), views.rend()};
 }
+
 // The views some other view (a label, a history) is linked to.
 std::unordered_set<const TView*> linkedViews(TDesignDialog& design)
 {
