@@ -10,7 +10,10 @@
 #include "common/namelist.h"
 #include "common/recentre.h"
 #include "controls/designbutton.h"
+#include "controls/designinputline.h"
+#include "controls/designinputlong.h"
 #include "controls/designlabel.h"
+#include "controls/designstatictext.h"
 #include "design/designdialog.h"
 #include "design/dialogparams.h"
 #include "design/helpctxnames.h"
@@ -180,6 +183,15 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmAddLabel:
         AddLabel(CurrentDesign);
+        break;
+    case cmAddStaticText:
+        AddStaticText(CurrentDesign);
+        break;
+    case cmAddInputLine:
+        AddInputLine(CurrentDesign);
+        break;
+    case cmAddInputLong:
+        AddInputLong(CurrentDesign);
         break;
     case cmSelectAll:
         SelectAll(CurrentDesign);

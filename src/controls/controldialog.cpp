@@ -24,6 +24,9 @@ ushort RunControlDialog(TDialog* dialog, void* rec, std::size_t recSize)
         return cmCancel;
     }
     dialog->setData(rec);
+    // A dialog may set itself up by the data it was given (cmValid asks no
+    // field to complain).
+    dialog->valid(cmValid);
     const ushort result = TProgram::deskTop->execView(dialog);
     if (result == cmOK) dialog->getData(rec);
     TObject::destroy(dialog);
@@ -39,11 +42,12 @@ void PlaceNewControl(TGroup* design, TView* v)
 namespace {
 // Focuses without the Z-order change ofTopSelect would make: the Z-order
 // is the tab order.
-void focusAndSelectOnly(TView* v)
+void focusAndSelectOnly(TView* v, const std::vector<TView*>& alsoSelected = {})
 {
     TGroup* design = v->owner;
     if (design && (v->options & ofSelectable)) design->setCurrent(v, TView::normalSelect);
     SelectionList.SelectOnly(v);
+    for (TView* c : alsoSelected) SelectionList.Insert(c);
     if (design) {
         design->lock();
         design->redraw();
@@ -63,7 +67,16 @@ void FinishEdit(TView* v)
 void FinishAdd(TGroup* design, TView* v)
 {
     PlaceNewControl(design, v);
+    FinishAddWith(design, v, {});
+}
+
+void FinishAddWith(TGroup* design, TView* v, const std::vector<TView*>& companions)
+{
     design->insert(v);
     if (design->state & sfActive) v->setState(sfActive, true);
-    focusAndSelectOnly(v);
+    for (TView* c : companions) {
+        design->insert(c);
+        if (design->state & sfActive) c->setState(sfActive, true);
+    }
+    focusAndSelectOnly(v, companions);
 }

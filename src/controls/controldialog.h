@@ -5,14 +5,15 @@
 #include "tv/base/types.h"
 
 #include <cstddef>
+#include <vector>
 
 class TDialog;
 class TGroup;
 class TView;
 
 // Runs an Add/Edit dialog on Rec: checks memory (the low-memory message),
-// checks that the dialog exchanges exactly RecSize bytes, puts Rec in,
-// executes the dialog on the desktop and, on OK, takes Rec back. The dialog
+// checks that the dialog exchanges exactly RecSize bytes, puts Rec in, asks
+// the dialog's valid(cmValid) (where it may set itself up by its data), executes the dialog on the desktop and, on OK, takes Rec back. The dialog
 // is disposed. Returns the command it ended with (cmCancel when it did not run).
 ushort RunControlDialog(TDialog* dialog, void* rec, std::size_t recSize);
 
@@ -35,3 +36,8 @@ void FinishEdit(TView* v);
 // of all controls, focuses it, makes it the only selection, redraws the
 // design and marks it modified.
 void FinishAdd(TGroup* design, TView* v);
+
+// The same for a control already placed, with the views made for it (its
+// label, its history), which are inserted in front of it and join the
+// selection.
+void FinishAddWith(TGroup* design, TView* v, const std::vector<TView*>& companions);

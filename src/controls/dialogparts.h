@@ -2,6 +2,7 @@
 // code with fixed bounds; its data-carrying controls are inserted in the
 // order of the fields of the kind's attribute record.
 #pragma once
+#include "common/language.h"
 #include "tv/base/point.h"
 #include "tv/base/types.h"
 
@@ -14,7 +15,7 @@ class TNameList;
 class TView;
 
 // Help contexts of the fields the Add/Edit dialogs share.
-const ushort hcHelpCtxField = 32, hcTypeNameField = 34, hcCommandField = 35, hcButtonTextField = 36,
+const ushort hcHelpCtxField = 32, hcCommandField = 35, hcButtonTextField = 36,
              hcButtonWidthField = 37, hcVarNameField = 52, hcExtraButton = 53, hcOptionsButton = 54;
 
 // Inserts Field with help context Hc and then its label (no label when

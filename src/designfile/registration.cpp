@@ -1,9 +1,14 @@
 #include "designfile/registration.h"
 
 #include "controls/designbutton.h"
+#include "controls/designhistory.h"
+#include "controls/designinputline.h"
+#include "controls/designinputlong.h"
 #include "controls/designlabel.h"
+#include "controls/designstatictext.h"
 #include "design/designbackground.h"
 #include "design/designdialog.h"
+#include "editors/designvalidators.h"
 #include "runtime/coloredtext.h"
 #include "runtime/inputlong.h"
 #include "tv/stream/registry.h"
@@ -21,4 +26,14 @@ void RegisterAllStreamTypes()
     registerType<TDesignBackground>(DesignBackgroundType);
     registerType<TDesignButton>(DesignButtonType);
     registerType<TDesignLabel>(DesignLabelType);
+    registerType<TDesignInputLine>(DesignInputLineType);
+    // One class, two records: 507 is only read; put() writes the later 513.
+    registerType(DesignStaticTextOldType, typeid(TDesignStaticText), &TDesignStaticText::loadOld);
+    registerType<TDesignHistory>(DesignHistoryType);
+    registerType<TDesignInputLong>(DesignInputLongType);
+    registerType<TDesignStaticText>(DesignStaticTextType);
+    registerType<TDesignPictureValidator>(DesignPictureValidatorType);
+    registerType<TDesignRangeValidator>(DesignRangeValidatorType);
+    registerType<TDesignFilterValidator>(DesignFilterValidatorType);
+    registerType<TDesignLookupValidator>(DesignLookupValidatorType);
 }

@@ -8,8 +8,8 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 16> unbuilt = {
-    cmAddStaticText, cmAddInputLine, cmAddInputLong, cmAddCheckBoxes, cmAddMultiCheckBoxes,
+constexpr std::array<ushort, 13> unbuilt = {
+    cmAddCheckBoxes, cmAddMultiCheckBoxes,
     cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar,
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource,
     cmLoadPascalResource};

@@ -23,6 +23,8 @@ void TColoredText::draw()
 
 TColoredText::TColoredText(TStream& s) : TStaticText(s), attr(s.readByte()) {}
 
+TColoredText::TColoredText(TStream& s, uchar attribute) : TStaticText(s), attr(attribute) {}
+
 void TColoredText::store(TStream& s) const
 {
     TStaticText::store(s);

@@ -18,6 +18,9 @@ public:
 
 protected:
     explicit TColoredText(TStream& s);
+    // Reads only a TStaticText record (from an older class without a colour
+    // of its own) and takes Attribute as the colour.
+    TColoredText(TStream& s, uchar attribute);
 };
 
 // The stream type number of TColoredText.

@@ -1,8 +1,10 @@
 #include "tv/views/frame.h"
 
+#include "tv/views/group.h"
 #include "tv/views/window.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // Corner, line and side characters of the single (passive) and double (active) frame.
@@ -19,6 +21,68 @@ void frameLine(TDrawBuffer& b, int width, const uchar* chars, int row, uchar att
     b.moveChar(0, static_cast<char>(c[1]), attr, static_cast<ushort>(width));
     b.putChar(0, static_cast<char>(c[0]));
     if (width > 1) b.putChar(static_cast<ushort>(width - 1), static_cast<char>(c[2]));
+}
+
+// The lines a cell of a box joins: up, down, left, right.
+enum : uchar { lineUp = 1, lineDown = 2, lineLeft = 4, lineRight = 8 };
+
+// Single-line box characters by the lines they join.
+uchar boxChar(uchar lines)
+{
+    static const uchar chars[16] = {' ',  0xB3, 0xB3, 0xB3, 0xC4, 0xD9, 0xBF, 0xB4,
+                                    0xC4, 0xC0, 0xDA, 0xC3, 0xC4, 0xC1, 0xC2, 0xC5};
+    return chars[lines & 15];
+}
+
+// The lines that the boxes around the owner's ofFramed sub-views draw in one
+// row of the frame: each box runs one cell outside its view.
+std::vector<uchar> boxLines(const TGroup* owner, const TView* frame, int row, int width)
+{
+    std::vector<uchar> lines(static_cast<std::size_t>(std::max(width, 0)), 0);
+    if (!owner || !owner->last) return lines;
+    auto mark = [&](int x, uchar l) {
+        if (x >= 0 && x < width) lines[static_cast<std::size_t>(x)] |= l;
+    };
+    for (TView* v = owner->last->next;; v = v->next) {
+        if (v != frame && (v->options & ofFramed) && (v->state & sfVisible)) {
+            const TRect r = v->getBounds();
+            const int left = r.a.x - 1, right = r.b.x, top = r.a.y - 1, bottom = r.b.y;
+            if (row == top || row == bottom) {
+                const uchar side = row == top ? lineDown : lineUp;
+                mark(left, side | lineRight);
+                mark(right, side | lineLeft);
+                for (int x = left + 1; x < right; ++x) mark(x, lineLeft | lineRight);
+            } else if (row > top && row < bottom) {
+                mark(left, lineUp | lineDown);
+                mark(right, lineUp | lineDown);
+            }
+        }
+        if (v == owner->last) break;
+    }
+    return lines;
+}
+
+// Puts the boxes' lines into a frame row: single lines inside, a junction
+// where a line meets the frame's own edge.
+void addBoxLines(TDrawBuffer& b, const std::vector<uchar>& lines, bool active, bool topOrBottom, bool top)
+{
+    const int width = static_cast<int>(lines.size());
+    for (int x = 0; x < width; ++x) {
+        const uchar l = lines[static_cast<std::size_t>(x)];
+        if (!l) continue;
+        const bool edge = x == 0 || x == width - 1;
+        if (topOrBottom) {
+            // A box's side meeting the top or bottom line.
+            if (!edge && (l & (top ? lineDown : lineUp)))
+                b.putChar(static_cast<ushort>(x), static_cast<char>(top ? (active ? 0xD1 : 0xC2) : (active ? 0xCF : 0xC1)));
+        } else if (edge) {
+            if (x == 0 && (l & lineRight)) b.putChar(0, static_cast<char>(active ? 0xC7 : 0xC3));
+            if (x == width - 1 && (l & lineLeft))
+                b.putChar(static_cast<ushort>(x), static_cast<char>(active ? 0xB6 : 0xB4));
+        } else {
+            b.putChar(static_cast<ushort>(x), static_cast<char>(boxChar(l)));
+        }
+    }
 }
 } // namespace
 
@@ -58,8 +122,10 @@ void TFrame::draw()
     int width = size.x;
     int l = width - 10;
     if (flags & (wfClose | wfZoom)) l -= 6;
+    const bool active = chars == dbl;
     TDrawBuffer b;
     frameLine(b, width, chars, 0, static_cast<uchar>(cFrame));
+    addBoxLines(b, boxLines(owner, this, 0, width), active, true, true);
     if (win && win->number != wnNoNumber && win->number < 10) {
         l -= 4;
         int i = (flags & wfZoom) ? 7 : 3;
@@ -86,9 +152,13 @@ void TFrame::draw()
         }
     }
     writeLine(0, 0, size.x, 1, b);
-    frameLine(b, width, chars, 1, static_cast<uchar>(cFrame));
-    for (int i = 1; i <= size.y - 2; ++i) writeLine(0, i, size.x, 1, b);
+    for (int i = 1; i <= size.y - 2; ++i) {
+        frameLine(b, width, chars, 1, static_cast<uchar>(cFrame));
+        addBoxLines(b, boxLines(owner, this, i, width), active, false, false);
+        writeLine(0, i, size.x, 1, b);
+    }
     frameLine(b, width, chars, 2, static_cast<uchar>(cFrame));
+    addBoxLines(b, boxLines(owner, this, size.y - 1, width), active, true, false);
     if ((state & sfActive) && (flags & wfGrow) && width >= 2) b.moveCStr(static_cast<ushort>(width - 2), dragIcon, cFrame);
     if (size.y > 1) writeLine(0, size.y - 1, size.x, 1, b);
 }
