@@ -63,6 +63,7 @@ private:
     void chosen(ushort item);
     void editValidator();
     void setMode(TEditMode m, const char* title);
+    void enableEdit(bool enable);
 };
 
 class TValidatorRadioButtons : public TRadioButtons {
@@ -104,6 +105,19 @@ void TInputLineDialog::setMode(TEditMode m, const char* title)
     }
 }
 
+void TInputLineDialog::enableEdit(bool enable)
+{
+    if (enable)
+        enableCommand(cmEditValidator);
+    else
+        disableCommand(cmEditValidator);
+    // The button follows at once, not only when the program is next idle.
+    if (editButton && editButton->getState(sfDisabled) == enable) {
+        editButton->setState(sfDisabled, !enable);
+        editButton->drawView();
+    }
+}
+
 void TInputLineDialog::chosen(ushort item)
 {
     if (heldKind != vcNone) {
@@ -113,13 +127,13 @@ void TInputLineDialog::chosen(ushort item)
             setMode(TEditMode::Edit, "~E~dit");
         else
             setMode(TEditMode::Change, "~C~hange");
-        enableCommand(cmEditValidator);
+        enableEdit(true);
     } else if (item != vcNone) {
         setMode(TEditMode::Add, "~A~dd");
-        enableCommand(cmEditValidator);
+        enableEdit(true);
     } else {
         setMode(TEditMode::Edit, "~E~dit");
-        disableCommand(cmEditValidator);
+        enableEdit(false);
     }
     chosenKind = item;
 }
@@ -137,7 +151,7 @@ void TInputLineDialog::editValidator()
             heldKind = vcNone;
             setMode(TEditMode::Add, "~A~dd");
         }
-        enableCommand(cmEditValidator);
+        enableEdit(true);
         break;
     case TEditMode::Edit:
         if (auto* d = dynamic_cast<TDesignValidator*>(held)) d->Edit();
@@ -151,14 +165,14 @@ void TInputLineDialog::editValidator()
         } else {
             setMode(TEditMode::Change, "~C~hange");
         }
-        enableCommand(cmEditValidator);
+        enableEdit(true);
         break;
     case TEditMode::Delete:
         delete held;
         held = nullptr;
         heldKind = vcNone;
         setMode(TEditMode::Edit, "~E~dit");
-        disableCommand(cmEditValidator);
+        enableEdit(false);
         break;
     }
 }
