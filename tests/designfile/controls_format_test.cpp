@@ -16,14 +16,6 @@ namespace {
 
 using namespace dftest;
 
-// TView's record of a control: bounds, no cursor, grow mode, dmLimitLoY, no
-// help context, visible, then options and event mask.
-ByteWriter& viewRecord(ByteWriter& w, TRect r, unsigned growMode, unsigned options, unsigned eventMask)
-{
-    w.i16s({r.a.x, r.a.y, r.b.x - r.a.x, r.b.y - r.a.y, 0, 0}).u8(growMode).u8(0x20).u16(0).u16(0x0001);
-    return w.u16(options).u16(eventMask);
-}
-
 // A button record (type 501) of the given version; Extras only in version 3.
 Bytes buttonRecord(int version, TRect r, std::string_view text, std::string_view extra2 = "")
 {
@@ -43,73 +35,7 @@ Bytes buttonRecord(int version, TRect r, std::string_view text, std::string_view
     return w.bytes;
 }
 
-// A label record (type 504) naming the sub-view at front index Link.
-Bytes labelRecord(int version, TRect r, std::string_view text, unsigned link)
-{
-    ByteWriter w;
-    w.u16(504);
-    viewRecord(w, r, 0x20, 0x0031, 0x0311);
-    w.str(text).u16(link);
-    if (version == 0)
-        w.field(text, 24).field("PLabel", 24);
-    else
-        w.field(text, 80).field("PLabel", 24);
-    return w.bytes;
-}
-
-// A whole design file of the given version holding the controls.
-Bytes designFile(int version, const Bytes& controls, unsigned count, unsigned current)
-{
-    ByteWriter w;
-    w.u32(0x1234ABCD + static_cast<std::uint32_t>(version));
-    w.append(DialogPart(controls, count, current));
-    w.u16(count + 1);             // the background's front index
-    w.i16s({10, 2, 70, 20});     // SavedBounds
-    const Bytes block = DefaultAttributeBlock();
-    switch (version) {
-    case 0:
-        return w.bytes;
-    case 1:
-        w.append(Bytes(block.begin(), block.begin() + 214));
-        w.append(Bytes(block.begin() + 240, block.begin() + 784));
-        w.u16(0).u16(0x0043).u16(0).u16(0xFFFF);
-        break;
-    case 2:
-        w.append(Bytes(block.begin(), block.begin() + 786));
-        w.u16(0).u16(0x1043).u16(0).u16(0xFFFF);
-        break;
-    default:
-        w.append(block).zeros(6);
-        break;
-    }
-    w.u16(9); // field counter
-    return w.bytes;
-}
-
-class ControlsFormatTest : public DesignFileTest {
-protected:
-    // Reads a file, answering a message box if one comes; Shown gets its screen.
-    TDesignDialog* read(const std::string& name, std::string* shown = nullptr)
-    {
-        std::string screen;
-        bool boxShown = false;
-        term->pushAction([&] {
-            screen = term->screenText();
-            boxShown = true;
-        });
-        term->pushKey(kbEnter);
-        TDesignDialog* d = ReadDesignFile(name, true);
-        if (!boxShown) term->clearScript();
-        if (shown) *shown = boxShown ? screen : std::string();
-        return d;
-    }
-    template <class T>
-    static T* control(TDesignDialog* d, std::size_t frontIndex)
-    {
-        auto controls = d->Controls();
-        return frontIndex < controls.size() ? dynamic_cast<T*>(controls[frontIndex]) : nullptr;
-    }
-};
+class ControlsFormatTest : public ControlRecordsTest {};
 
 TEST_F(ControlsFormatTest, AButtonWithItsLabelIsSavedAsTheRecordsLayOut)
 {
