@@ -352,3 +352,27 @@ TEST_F(InputLineTest, AnswersTheDesignProtocol)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputLineTest, ConversionFromATurboVisionInputLine)
+{
+    TInputLine source(TRect(2, 3, 22, 4), 15, new TRangeValidator(1, 9));
+    source.data = "7";
+    source.helpCtx = 1;
+    TDesignInputLine line(source);
+    EXPECT_EQ(line.getBounds(), TRect(2, 3, 22, 4));
+    EXPECT_EQ(line.data, "7");
+    EXPECT_EQ(std::int32_t{line.Rec.StringWidth}, 15);
+    EXPECT_EQ(std::int32_t{line.Rec.FieldWidth}, 20);
+    EXPECT_EQ(line.Rec.HelpCtxName.get(), "hcDragging");
+    EXPECT_EQ(line.helpCtx, hcNoContext);
+    EXPECT_EQ(std::uint16_t{line.Rec.ValidatorKind}, vcRange);
+    auto* range = dynamic_cast<TDesignRangeValidator*>(line.getValidator());
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->max, 9);
+    EXPECT_TRUE(line.options & ofSelectable);
+    EXPECT_TRUE(line.eventMask & evBroadcast);
+}
+
+} // namespace

@@ -292,3 +292,35 @@ TEST_F(StaticTextTest, TheTextConstantOfTheScript)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StaticTextTest, ConversionFromTurboVisionTexts)
+{
+    TColoredText colored(TRect(3, 4, 13, 6), "\x03" "Centre\rline", 0x2F);
+    TDesignStaticText fromColored(colored, CurrentDesign);
+    EXPECT_EQ(std::uint16_t{fromColored.Rec.Kind}, 1);
+    EXPECT_EQ(fromColored.attr, 0x2F);
+    EXPECT_EQ(std::int32_t{fromColored.Rec.Attribute}, 0x2F);
+    EXPECT_EQ(fromColored.Rec.TypeName.get(), "PColoredText");
+    // The centring mark makes the record centred and is not kept in it.
+    EXPECT_EQ(std::uint16_t{fromColored.Rec.Centered}, 1);
+    EXPECT_EQ(fromColored.RecordText(), "Centre\rline");
+    EXPECT_EQ(fromColored.getBounds(), TRect(3, 4, 13, 6));
+    EXPECT_TRUE(fromColored.options & ofVersion20);
+    EXPECT_TRUE(fromColored.options & ofSelectable);
+    // The source's Options (0) differ from the kind's default (0x1000).
+    EXPECT_EQ(std::uint16_t{fromColored.Rec.Options.OptionsMode}, 1);
+    EXPECT_EQ(std::uint16_t{fromColored.Rec.Options.EventMaskMode}, 0);
+
+    TStaticText plain(TRect(1, 1, 6, 2), "Plain");
+    TDesignStaticText fromPlain(plain, CurrentDesign);
+    EXPECT_EQ(std::uint16_t{fromPlain.Rec.Kind}, 0);
+    EXPECT_EQ(fromPlain.attr, 0x70);
+    EXPECT_EQ(fromPlain.Rec.TypeName.get(), "PStaticText");
+    TView bare(TRect(1, 1, 6, 2));
+    TDesignStaticText fromView(bare, CurrentDesign);
+    EXPECT_EQ(fromView.text, "");
+}
+
+} // namespace

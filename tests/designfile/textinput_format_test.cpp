@@ -10,6 +10,7 @@
 #include "controls/designstatictext.h"
 #include "controls/inputlinekinds.h"
 #include "controls/labelling.h"
+#include "designfile/mergedesign.h"
 #include "designfile/savedesign.h"
 
 namespace {
@@ -470,6 +471,51 @@ TEST_F(TextInputFormatTest, DamagedValidatorRecordsGiveAStreamErrorAndKeepTheDes
         EXPECT_TRUE(shows(shown, std::string("Stream Error ") + c.status)) << shown;
         EXPECT_EQ(CurrentDesign, before);
         EXPECT_TRUE(Modified);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace dftest;
+
+class TextInputMergeTest : public ControlRecordsTest {};
+
+TEST_F(TextInputMergeTest, AHistoryComesOnlyWithItsInputLine)
+{
+    struct Case {
+        TRect line, history;
+        std::size_t merged;
+    };
+    const Case cases[] = {
+        {TRect(5, 4, 17, 5), TRect(17, 4, 20, 5), 2},  // both inside: both come, still linked
+        {TRect(70, 4, 82, 5), TRect(17, 4, 20, 5), 0}, // the line outside: its history stays too
+    };
+    for (const Case& c : cases) {
+        InputLine i;
+        i.bounds = c.line;
+        i.historyId = 3;
+        i.historyRef = 1;
+        ByteWriter controls;
+        controls.append(historyRecord(c.history, 2, 3));
+        controls.append(inputLineRecord(3, i));
+        writeFile(dir / "H.DLG", designFile(3, controls.bytes, 2, 2));
+        TDesignDialog* loaded = read(path("H.DLG"));
+        ASSERT_NE(loaded, nullptr);
+        MergeDesign(loaded);
+        TObject::destroy(loaded);
+        const auto merged = CurrentDesign->Controls();
+        ASSERT_EQ(merged.size(), c.merged);
+        if (c.merged == 2) {
+            auto* line = dynamic_cast<TDesignInputLine*>(merged[1]);
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(FindHistory(line), merged[0]);
+        }
+        for (TView* v : merged) {
+            CurrentDesign->remove(v);
+            TObject::destroy(v);
+        }
     }
 }
 
