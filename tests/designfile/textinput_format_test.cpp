@@ -343,7 +343,9 @@ TEST_F(TextInputFormatTest, InputLinesWithLabelAndHistoryInEveryVersion)
         EXPECT_EQ(std::uint16_t{line->Rec.ValidatorKind}, 0);
         EXPECT_EQ(std::uint16_t{line->Rec.Options.Options}, 0x1005) << version;
         EXPECT_EQ(line->Rec.LabelText.get(), version == 0 ? "" : "~N~ame") << version;
-        if (version == 0) EXPECT_EQ(line->Rec.HelpCtxName.get(), "hcOld");
+        if (version == 0) {
+            EXPECT_EQ(line->Rec.HelpCtxName.get(), "hcOld");
+        }
         TObject::destroy(d);
     }
 }

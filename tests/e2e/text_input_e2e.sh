@@ -46,7 +46,7 @@ wait_for "Code" || exit 1
 keys F2
 wait_for "Save as" || exit 1
 keys texts Enter
-wait_for "TEXTS.DLG" || exit 1
+wait_for "texts.DLG" || exit 1
 [ -f "$WORK_DIR/texts.DLG" ] || fail "texts.DLG not written"
 hex="$(od -An -tx1 "$WORK_DIR/texts.DLG" | tr -d ' \n')"
 # The picture validator (type 515, no options, "###") inside the input line's record.
@@ -59,7 +59,7 @@ code=$(wait_exit)
 
 tm kill-server 2>/dev/null
 start_talvex "$1" texts
-wait_for "TEXTS.DLG" || exit 1
+wait_for "texts.DLG" || exit 1
 # The input line lies in front of the text, which it covers.
 wait_for "Code" || exit 1
 # The input line has the focus: its dialog shows the validator, and Edit opens it.
