@@ -152,8 +152,10 @@ void TDesignStaticText::ApplyRecord(TGroup* design)
     text = s;
     TPoint min, max;
     sizeLimits(min, max);
-    const int x = Rec.Width != 0 ? Rec.Width : std::clamp(longest, minAutoWidth, maxAutoWidth);
-    const int y = Rec.Height != 0 ? Rec.Height : lines;
+    // Copies: the packed fields cannot be bound to references.
+    const int width0 = Rec.Width, height0 = Rec.Height;
+    const int x = width0 != 0 ? width0 : std::clamp(longest, minAutoWidth, maxAutoWidth);
+    const int y = height0 != 0 ? height0 : lines;
     growTo(std::clamp(x, min.x, max.x), std::clamp(y, min.y, max.y));
     attr = Rec.Kind == stkColoredText ? static_cast<uchar>(Rec.Attribute & 0xFF) : DialogStaticTextColor(owner ? owner : design);
     options = Rec.Options.Options | ofSelectable;

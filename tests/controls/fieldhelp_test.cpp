@@ -34,6 +34,7 @@ protected:
     void TearDown() override
     {
         ProgramDir.clear();
+        FieldCounter = 0; // the new input line counted a field
         DesignerTest::TearDown();
     }
 };
