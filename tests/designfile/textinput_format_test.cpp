@@ -336,6 +336,7 @@ TEST_F(TextInputFormatTest, InputLinesWithLabelAndHistoryInEveryVersion)
         ASSERT_NE(line, nullptr) << version;
         EXPECT_EQ(history->link, line);
         EXPECT_EQ(FindHistory(line), history);
+        EXPECT_EQ(FindLabel(line), control<TDesignLabel>(d, 1));
         EXPECT_EQ(line->maxLen, 10) << version;
         EXPECT_EQ(std::int32_t{line->Rec.HistoryID}, 7);
         EXPECT_EQ(line->Rec.FieldName.get(), "Field1");
