@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A coloured text (its colour picked in the Color Selection dialog) and an
-# input line with a label and a picture validator are added, saved with F2
-# and loaded again from the command line: the text keeps its colour and the
-# line its validator.
+# input line with a label and a picture validator are added, saved with F2,
+# written as a script (byte for byte the hand-worked text_input.SCP beside
+# this file) and loaded again from the command line: the text keeps its
+# colour and the line its validator.
 source "$(dirname "$0")/tmux.sh"
 
 fail() { echo "FAIL: $1"; screen; exit 1; }
@@ -53,6 +54,18 @@ hex="$(od -An -tx1 "$WORK_DIR/texts.DLG" | tr -d ' \n')"
 echo "$hex" | grep -q "0302000003232323" || fail "no picture validator record"
 # The static text (type 513) carries its colour 0x71 after its text "Hello".
 echo "$hex" | grep -q "0548656c6c6f71" || fail "no coloured text record"
+
+# Operations | Write script file, to the file offered (texts.SCP).
+keys M-p
+wait_for "Write script file" || exit 1
+keys p
+wait_for "Source Destination" || exit 1
+keys Enter
+wait_for "Save script file as" || exit 1
+keys Enter
+for i in $(seq 1 50); do [ -f "$WORK_DIR/texts.SCP" ] && break; sleep 0.1; done
+cmp "$WORK_DIR/texts.SCP" "$(dirname "$0")/text_input.SCP" || fail "texts.SCP differs from text_input.SCP"
+
 keys M-x
 code=$(wait_exit)
 [ "$code" = "0" ] || fail "exit code '$code'"

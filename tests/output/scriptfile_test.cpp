@@ -42,6 +42,12 @@ TEST_F(ScriptFileTest, FixtureDesignsGiveTheirHandWorkedScripts)
         {"QUOTING.DLG", true, "QUOTING.SCP"},
         {"NOTITLE.DLG", true, "NOTITLE.SCP"},
         {"VERSION0.DLG", true, "VERSION0.SCP"},
+        // Static and coloured texts, input lines with every validator kind,
+        // labels and histories, a long-integer line.
+        {"TEXTS.DLG", true, "TEXTS.SCP"},
+        // C++: no validators ("-1"), the C++ names, Options without the
+        // ofVersion bits.
+        {"TEXTS.DLG", false, "TEXTS.cpp.SCP"},
     };
     for (const Case& c : cases) {
         TargetLanguagePascal = c.pascal;
