@@ -5,9 +5,14 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 # Debian packages the build and the tests need: package name, then a file that shows it is present.
+# Free Pascal comes as the bare compiler and its sources (Free Vision is built from them),
+# never as the "fpc" bundle, which would bring a ready-made Free Vision. The sources must
+# be those of the installed compiler's version.
+FPC_VERSION := $(shell fpc -iV 2>/dev/null)
 DEPS := cmake:/usr/bin/cmake ninja-build:/usr/bin/ninja g++:/usr/bin/g++ pkg-config:/usr/bin/pkg-config \
         libncurses-dev:/usr/include/ncursesw/curses.h libgtest-dev:/usr/include/gtest/gtest.h \
-        libbenchmark-dev:/usr/include/benchmark/benchmark.h tmux:/usr/bin/tmux clang:/usr/bin/clang++
+        libbenchmark-dev:/usr/include/benchmark/benchmark.h tmux:/usr/bin/tmux clang:/usr/bin/clang++ \
+        fp-compiler:/usr/bin/fpc fpc-source:/usr/share/fpcsrc/$(FPC_VERSION)/packages/fv/src/dialogs.pas
 
 .PHONY: run test build configure deps sanitize clean
 

@@ -2,6 +2,7 @@
 // Vision's stream types, a builder for expected bytes that lays out
 // little-endian fields independently of TStream, and put/get helpers.
 #pragma once
+#include "support/hexbytes.h"
 #include "tv/tv.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ inline TStreamable* getFrom(const Bytes& data, int* status = nullptr, long* endP
 }
 
 // Shows bytes as hex, for readable failure messages.
-std::string hex(const Bytes& b);
+inline std::string hex(const Bytes& b) { return hexBytes(b); }
 
 class PersistTest : public ::testing::Test {
 protected:
