@@ -2,9 +2,9 @@
 
 #include "common/commands.h"
 #include "common/files.h"
-#include "controls/designcontrol.h"
 #include "design/designdialog.h"
 #include "design/helpctxnames.h"
+#include "design/linkedviews.h"
 #include "designfile/designfiledialog.h"
 #include "designfile/readdesign.h"
 #include "designstate/designstate.h"
@@ -12,6 +12,7 @@
 #include "tv/dialogs/msgbox.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 bool MergeDesign(TDesignDialog* loaded)
@@ -22,28 +23,26 @@ bool MergeDesign(TDesignDialog* loaded)
     TView* front = d->first();
     // Front to back: each one goes directly in front of the same view, so
     // the merged views keep their order.
-    std::vector<TView*> views;
-    loaded->forEach([&](TView* v) {
-        if (!loaded->IsFixedSubView(v)) views.push_back(v);
-    });
-    // A view that names another (a label) comes only when the view it names
-    // comes too: a link to a dropped view would dangle.
-    std::vector<TView*> staying;
-    for (TView* v : views)
-        if (!interior.contains(v->origin)) staying.push_back(v);
-    auto stays = [&](TView* v) {
-        if (std::find(staying.begin(), staying.end(), v) != staying.end()) return true;
-        TDesignControl* c = AsDesignControl(v);
-        TView* link = c ? c->LinkedView() : nullptr;
-        return link && std::find(staying.begin(), staying.end(), link) != staying.end();
-    };
+    std::vector<TView*> views, staying;
+    loaded->forEach([&](TView* v) { (loaded->IsFixedSubView(v) ? staying : views).push_back(v); });
+    // A control comes with its label, history and scroll bars or not at all:
+    // a group is merged only when all of its views lie inside.
+    std::unordered_set<TView*> merged;
     bool allInside = true;
-    bool first = true;
-    for (TView* v : views) {
-        if (stays(v)) {
+    for (const auto& group : LinkedGroups(views)) {
+        const bool inside = std::all_of(group.begin(), group.end(),
+                                        [&](TView* v) { return interior.contains(v->origin); });
+        if (inside)
+            merged.insert(group.begin(), group.end());
+        else
             allInside = false;
-            continue;
-        }
+    }
+    std::vector<TView*> moving;
+    for (TView* v : views) (merged.count(v) ? moving : staying).push_back(v);
+    // What stays behind is disposed with Loaded: no link may cross.
+    CutLinksBetween(moving, staying);
+    bool first = true;
+    for (TView* v : moving) {
         loaded->remove(v);
         if (front)
             d->insertBefore(v, front);

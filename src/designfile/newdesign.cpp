@@ -3,6 +3,7 @@
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "design/designdialog.h"
+#include "design/linkedviews.h"
 #include "designstate/selection.h"
 #include "designstate/sourcewindowref.h"
 #include "designfile/confirmsave.h"
@@ -19,10 +20,7 @@ void NewDesign()
     d->forEach([&](TView* v) {
         if (!d->IsFixedSubView(v)) controls.push_back(v);
     });
-    for (TView* v : controls) {
-        d->remove(v);
-        TObject::destroy(v);
-    }
+    DisposeViews(d, controls);
     d->title = ProductName;
     d->palette = dpGrayDialog;
     d->InitDefaults();

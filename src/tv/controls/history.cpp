@@ -73,3 +73,13 @@ void THistory::handleEvent(TEvent& event)
             recordHistory(link->data);
     }
 }
+
+void THistory::getLinks(std::vector<TView*>& links) const
+{
+    if (link) links.push_back(link);
+}
+
+void THistory::unlink(TView* target)
+{
+    if (link == target) link = nullptr;
+}

@@ -20,6 +20,8 @@ public:
     void draw() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
+    void getLinks(std::vector<TView*>& links) const override;
+    void unlink(TView* target) override;
     virtual THistoryWindow* initHistoryWindow(const TRect& bounds);
     virtual void recordHistory(const std::string& s);
 

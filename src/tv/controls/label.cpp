@@ -60,3 +60,13 @@ void TLabel::handleEvent(TEvent& event)
         drawView();
     }
 }
+
+void TLabel::getLinks(std::vector<TView*>& links) const
+{
+    if (link) links.push_back(link);
+}
+
+void TLabel::unlink(TView* target)
+{
+    if (link == target) link = nullptr;
+}

@@ -15,6 +15,8 @@ public:
     void draw() override;
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
+    void getLinks(std::vector<TView*>& links) const override;
+    void unlink(TView* target) override;
 
     TView* link;
     bool light = false;

@@ -27,6 +27,18 @@ TListViewer::TListViewer(const TRect& bounds, ushort aNumCols, TScrollBar* aHScr
     if (hScrollBar) hScrollBar->setStep(size.x / numCols, 1);
 }
 
+void TListViewer::getLinks(std::vector<TView*>& links) const
+{
+    if (hScrollBar) links.push_back(hScrollBar);
+    if (vScrollBar) links.push_back(vScrollBar);
+}
+
+void TListViewer::unlink(TView* target)
+{
+    if (hScrollBar == target) hScrollBar = nullptr;
+    if (vScrollBar == target) vScrollBar = nullptr;
+}
+
 void TListViewer::shutDown()
 {
     hScrollBar = nullptr;

@@ -34,6 +34,8 @@ public:
     void setRange(int aRange);
     void setState(ushort aState, bool enable) override;
     void shutDown() override;
+    void getLinks(std::vector<TView*>& links) const override;
+    void unlink(TView* target) override;
 
     TScrollBar* hScrollBar;
     TScrollBar* vScrollBar;

@@ -9,6 +9,18 @@ TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* a
     eventMask |= evBroadcast | evMouseWheel;
 }
 
+void TScroller::getLinks(std::vector<TView*>& links) const
+{
+    if (hScrollBar) links.push_back(hScrollBar);
+    if (vScrollBar) links.push_back(vScrollBar);
+}
+
+void TScroller::unlink(TView* target)
+{
+    if (hScrollBar == target) hScrollBar = nullptr;
+    if (vScrollBar == target) vScrollBar = nullptr;
+}
+
 void TScroller::shutDown()
 {
     hScrollBar = nullptr;

@@ -22,6 +22,8 @@ public:
     void setLimit(int x, int y);
     void setState(ushort aState, bool enable) override;
     void shutDown() override;
+    void getLinks(std::vector<TView*>& links) const override;
+    void unlink(TView* target) override;
 
     TPoint delta;
     TPoint limit;

@@ -23,6 +23,20 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScr
     setBufLen(0);
 }
 
+void TEditor::getLinks(std::vector<TView*>& links) const
+{
+    if (hScrollBar) links.push_back(hScrollBar);
+    if (vScrollBar) links.push_back(vScrollBar);
+    if (indicator) links.push_back(indicator);
+}
+
+void TEditor::unlink(TView* target)
+{
+    if (hScrollBar == target) hScrollBar = nullptr;
+    if (vScrollBar == target) vScrollBar = nullptr;
+    if (indicator == target) indicator = nullptr;
+}
+
 void TEditor::shutDown()
 {
     doneBuffer();

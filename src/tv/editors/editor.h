@@ -22,6 +22,8 @@ public:
     TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar, TIndicator* aIndicator,
             uint aBufSize);
     void shutDown() override;
+    void getLinks(std::vector<TView*>& links) const override;
+    void unlink(TView* target) override;
 
     // Record: the view's, the two scroll bars and the indicator as peer
     // references, BufSize (word), CanUndo (bool). The text is not part of it.

@@ -240,6 +240,9 @@ void TView::getData(void*) {}
 void TView::setData(void*) {}
 void TView::awaken() {}
 
+void TView::getLinks(std::vector<TView*>&) const {}
+void TView::unlink(TView*) {}
+
 // ---------------------------------------------------------------- drawing
 
 void TView::hide()

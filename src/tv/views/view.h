@@ -11,6 +11,7 @@
 #include "tv/views/viewconst.h"
 
 #include <string_view>
+#include <vector>
 
 class TGroup;
 
@@ -109,6 +110,14 @@ public:
     void select();
     virtual void setState(ushort aState, bool enable);
     bool focus();
+
+    // --- references to other views of the same owner ---
+    // Appends the views this one refers to (a label's link, a scroller's
+    // scroll bars, an editor's indicator). Whoever takes views out of a group
+    // or disposes of them uses these to keep no reference to a view that is gone.
+    virtual void getLinks(std::vector<TView*>& links) const;
+    // Forgets every reference to `target`.
+    virtual void unlink(TView* target);
 
     // --- Z-order ---
     TView* nextView();
