@@ -45,7 +45,12 @@ void TScrollBar::drawPos(int pos)
         b.moveChar(static_cast<ushort>(pos), chars[3], static_cast<uchar>(getColor(3)), 1);
     }
     b.moveChar(static_cast<ushort>(s), chars[1], static_cast<uchar>(getColor(2)), 1);
-    writeBuf(0, 0, size.x, size.y, b);
+    // A vertical bar has one cell a row; a horizontal one (of any height,
+    // from a damaged file) the same line on each row.
+    if (size.x == 1)
+        writeBuf(0, 0, 1, size.y, b);
+    else
+        writeLine(0, 0, size.x, size.y, b);
 }
 
 int TScrollBar::getPos()

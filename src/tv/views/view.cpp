@@ -343,9 +343,21 @@ void TView::writeBuf(int x, int y, int w, int h, const TScreenCell* b)
     for (int i = 0; i < h; ++i) TViewWriter::writeRow(this, x, y + i, w, b + static_cast<size_t>(i) * w);
 }
 
+void TView::writeBuf(int x, int y, int w, int h, const TDrawBuffer& b)
+{
+    if (w <= 0) return;
+    w = std::min(w, maxViewWidth);
+    writeBuf(x, y, w, std::min(h, maxViewWidth / w), b.data);
+}
+
 void TView::writeLine(int x, int y, int w, int h, const TScreenCell* b)
 {
     for (int i = 0; i < h; ++i) TViewWriter::writeRow(this, x, y + i, w, b);
+}
+
+void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& b)
+{
+    writeLine(x, y, std::min(w, maxViewWidth), h, b.data);
 }
 
 void TView::writeChar(int x, int y, char c, uchar color, int count)

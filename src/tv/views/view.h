@@ -66,11 +66,15 @@ public:
     ushort getColor(ushort color);
     virtual TPalette& getPalette() const;
     uchar mapColor(uchar index);
+    // w * h cells of b, row by row. From a draw buffer, only the rows that
+    // lie wholly in it are written, and no row is wider than it.
     void writeBuf(int x, int y, int w, int h, const TScreenCell* b);
-    void writeBuf(int x, int y, int w, int h, const TDrawBuffer& b) { writeBuf(x, y, w, h, b.data); }
+    void writeBuf(int x, int y, int w, int h, const TDrawBuffer& b);
     void writeChar(int x, int y, char c, uchar color, int count);
+    // The same w cells of b on each of h rows; from a draw buffer, at most
+    // its width.
     void writeLine(int x, int y, int w, int h, const TScreenCell* b);
-    void writeLine(int x, int y, int w, int h, const TDrawBuffer& b) { writeLine(x, y, w, h, b.data); }
+    void writeLine(int x, int y, int w, int h, const TDrawBuffer& b);
     void writeStr(int x, int y, std::string_view str, uchar color);
 
     // --- cursor ---

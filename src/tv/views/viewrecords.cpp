@@ -7,6 +7,8 @@
 #include "tv/views/group.h"
 #include "tv/views/window.h"
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- TView
 
 TView::TView(TStream& s)
@@ -23,9 +25,16 @@ TView::TView(TStream& s)
     state = s.readWord();
     options = s.readWord();
     eventMask = s.readWord();
-    // Damaged sizes would make drawing misbehave; a view is never negative.
-    if (size.x < 0) size.x = 0;
-    if (size.y < 0) size.y = 0;
+    // A damaged size must not make drawing misbehave: a view is never
+    // negative, never wider or taller than a draw buffer, and never larger
+    // than the group it is read into (its default size limits).
+    TPoint limit(maxViewWidth, maxViewWidth);
+    if (const auto* group = dynamic_cast<const TView*>(s.currentOwner())) {
+        limit.x = std::min(limit.x, group->size.x);
+        limit.y = std::min(limit.y, group->size.y);
+    }
+    size.x = std::clamp(size.x, 0, limit.x);
+    size.y = std::clamp(size.y, 0, limit.y);
 }
 
 void TView::store(TStream& s) const
@@ -147,6 +156,15 @@ TWindow::TWindow(TStream& s) : TWindowInit(nullptr), TGroup(s)
     palette = s.readInt16();
     frame = dynamic_cast<TFrame*>(atFrontIndex(s.readWord()));
     title = s.readStr();
+    // A window's frame covers the window, whatever a damaged record says of
+    // its bounds or of which sub-view it is.
+    forEach([this](TView* v) {
+        auto* f = dynamic_cast<TFrame*>(v);
+        if (!f) return;
+        f->origin = TPoint(0, 0);
+        f->size = size;
+        if (!frame) frame = f;
+    });
 }
 
 void TWindow::store(TStream& s) const

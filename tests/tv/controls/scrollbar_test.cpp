@@ -48,6 +48,19 @@ TEST_F(ScrollBarTest, DrawsBothOrientations)
     EXPECT_EQ(bar->getPos(), 8);
 }
 
+TEST_F(ScrollBarTest, AHorizontalBarOfManyRowsDrawsItsLineOnEach)
+{
+    // 38 x 14, as a damaged design file may hold: horizontal, every row alike.
+    make(TRect(2, 2, 40, 16));
+    open();
+    for (int y = 0; y < 14; ++y) {
+        const TPoint first = at(bar, 0, y), middle = at(bar, 18, y), end = at(bar, 37, y);
+        EXPECT_EQ(term->charAt(first.x, first.y), 0x11) << "row " << y;
+        EXPECT_EQ(term->charAt(middle.x, middle.y), 0xB2) << "row " << y;
+        EXPECT_EQ(term->charAt(end.x, end.y), 0x10) << "row " << y;
+    }
+}
+
 TEST_F(ScrollBarTest, ParamsAreClampedAndChangesBroadcast)
 {
     make(TRect(50, 2, 51, 12));
