@@ -68,6 +68,40 @@ INSTANTIATE_TEST_SUITE_P(
         MenuBoxCase{"Help", kbAltH, 46, {" General Help ", "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4", " About        "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OpenMenuCase {
+    const char* name;
+    std::vector<ushort> keys;
+    int left; // screen column where the box starts
+};
+
+void PrintTo(const OpenMenuCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenedMenus : public MenusTest, public ::testing::WithParamInterface<OpenMenuCase> {};
+
+// A pull-down menu shows its first item highlighted (green) as soon as it
+// opens, before any further key.
+TEST_P(OpenedMenus, ShowTheFirstItemHighlightedAtOnce)
+{
+    for (ushort k : GetParam().keys) term->pushKey(k);
+    uchar firstItem = 0, secondItem = 0;
+    term->pushAction([&] {
+        firstItem = term->attrAt(GetParam().left + 3, 2);
+        secondItem = term->attrAt(GetParam().left + 3, 3);
+    });
+    term->pushKey(kbEsc);
+    term->pushKey(kbEsc);
+    run();
+    EXPECT_EQ(firstItem & 0x70, 0x20) << std::hex << int(firstItem);
+    EXPECT_EQ(secondItem & 0x70, 0x70) << std::hex << int(secondItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designer, OpenedMenus,
+                         ::testing::Values(OpenMenuCase{"AltP", {kbAltP}, 17},
+                                           OpenMenuCase{"AltF", {kbAltF}, 0},
+                                           OpenMenuCase{"F10ThenAltA", {kbF10, kbAltA}, 6},
+                                           OpenMenuCase{"F10ThenDown", {kbF10, kbDown}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
 {
     // The Operations box starts at column 17, its items at column 20. "Try" is

@@ -18,6 +18,7 @@ sleep 0.2
 keys c
 wait_for "Change Directory" || exit 1
 screen | grep -qF "designs" || { echo "FAIL: the new directory is not shown"; screen; exit 1; }
+check_repaint || exit 1
 keys Escape
 sleep 0.2
 keys M-x

@@ -10,6 +10,7 @@ keys F10
 sleep 0.2
 keys Down
 wait_for "Merge...  Ctrl-F3" || exit 1
+check_repaint || exit 1
 for item in "Load...        F3" "Save           F2" "Change dir..." "Dos" "Exit        Alt-X"; do
   screen | grep -qF -- "$item" || { echo "FAIL: File menu lacks '$item'"; screen; exit 1; }
 done

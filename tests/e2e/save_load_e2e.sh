@@ -38,6 +38,7 @@ wait_for "Widget" || exit 1
 
 keys F2
 wait_for "Save as" || exit 1
+check_repaint || exit 1
 keys plan Enter
 # The indicator shows the name as the file system holds it.
 wait_for "$WORK_DIR/plan.DLG" || exit 1

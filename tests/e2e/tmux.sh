@@ -1,10 +1,19 @@
 # Helpers for driving the real program in a private tmux server.
-# Usage: source this file, then: start_talvex BINARY [ARGS...]; keys ...; screen; wait_for TEXT; stop_talvex
+# Usage: source this file, then: start_talvex BINARY [ARGS...]; keys ...; screen; wait_for TEXT;
+# check_repaint; stop_talvex
+#
+# The program sees TERM=$E2E_TERM (default tmux-256color, tmux's own; the test
+# runner also runs every scenario with xterm-256color, as many users have it
+# inside tmux) in a terminal of $E2E_SIZE (default 80x25).
 set -u
 TMUX_SOCKET="talvex-e2e-$$"
 TMUX_SESSION=talvex
 EXIT_FILE="$(mktemp)"
 WORK_DIR="$(mktemp -d)"
+E2E_TERM="${E2E_TERM:-tmux-256color}"
+E2E_SIZE="${E2E_SIZE:-80x25}"
+# The program's own full repaint of its screen, rewritten after each update.
+DUMP_FILE="$WORK_DIR/dump/screen.dump"
 
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 
@@ -40,12 +49,55 @@ start_talvex() {
     chmod 755 "$WORK_DIR" "$WORK_DIR/cfg"
     chmod 644 "$WORK_DIR/cfg/talvex.cfg" 2>/dev/null
   fi
-  tm new-session -d -s "$TMUX_SESSION" -x 80 -y 25 -c "$WORK_DIR" \
-     "TERM=xterm-256color TALVEX_CONFIG_DIR='$WORK_DIR/cfg' $prefix '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
+  # The program writes its repaint where any user may write.
+  mkdir -p "$(dirname "$DUMP_FILE")"
+  chmod 777 "$(dirname "$DUMP_FILE")"
+  rm -f "$DUMP_FILE"
+  tm new-session -d -s "$TMUX_SESSION" -n main -x "${E2E_SIZE%x*}" -y "${E2E_SIZE#*x}" -c "$WORK_DIR" \
+     "TERM=$E2E_TERM TALVEX_CONFIG_DIR='$WORK_DIR/cfg' TALVEX_SCREEN_DUMP='$DUMP_FILE' $prefix '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
+  tm set-option -t "$TMUX_SESSION" status off
 }
 
-screen() { tm capture-pane -p -t "$TMUX_SESSION"; }
-keys() { tm send-keys -t "$TMUX_SESSION" "$@"; }
+screen() { tm capture-pane -p -t "$TMUX_SESSION:main"; }
+keys() { tm send-keys -t "$TMUX_SESSION:main" "$@"; }
+
+# The screen of a window, one line per cell with its colours and attributes.
+screen_cells() { tm capture-pane -e -p -t "$TMUX_SESSION:$1" | perl "$(dirname "${BASH_SOURCE[0]}")/screen_cells.pl"; }
+
+# Waits up to 5 s for the terminal to show exactly what the program's own
+# full repaint of its screen shows on a fresh terminal of the same size (in
+# a second window): every cell, character and colours. Catches updates the
+# terminal did not apply (repeats of non-ASCII characters) and changed cells
+# the program did not write.
+check_repaint() {
+  local i shown=""
+  tm kill-window -t "$TMUX_SESSION:ref" 2>/dev/null
+  for i in $(seq 1 25); do
+    if [ -s "$DUMP_FILE" ]; then
+      cp "$DUMP_FILE" "$WORK_DIR/repaint"
+      tm new-window -d -t "$TMUX_SESSION" -n ref \
+         "cat '$WORK_DIR/repaint'; tmux -L '$TMUX_SOCKET' wait-for -S repainted; sleep 30"
+      timeout 5 tmux -L "$TMUX_SOCKET" wait-for repainted
+      shown="$(screen_cells main)"
+      if [ "$shown" = "$(screen_cells ref)" ]; then
+        tm kill-window -t "$TMUX_SESSION:ref"
+        return 0
+      fi
+      tm kill-window -t "$TMUX_SESSION:ref"
+    fi
+    sleep 0.2
+  done
+  echo "FAIL: the terminal differs from the program's full repaint (TERM=$E2E_TERM)."
+  echo "Terminal:"; screen
+  echo "Full repaint:"
+  tm new-window -d -t "$TMUX_SESSION" -n ref \
+     "cat '$WORK_DIR/repaint'; tmux -L '$TMUX_SOCKET' wait-for -S repainted; sleep 30"
+  timeout 5 tmux -L "$TMUX_SOCKET" wait-for repainted
+  tm capture-pane -p -t "$TMUX_SESSION:ref"
+  echo "Differing cells (terminal <, repaint >):"
+  diff <(echo "$shown") <(screen_cells ref) | head -20
+  return 1
+}
 
 # Waits up to 10 s for TEXT to appear on the screen.
 wait_for() {

@@ -99,6 +99,11 @@ ushort TMenuView::execute()
     current = menu->deflt;
     do {
         action = doNothing;
+        // The highlight shows before the menu waits for the next event.
+        if (itemShown != current) {
+            itemShown = current;
+            drawView();
+        }
         getEvent(e);
         switch (e.what) {
         case evMouseDown:

@@ -194,7 +194,8 @@ void TScreenWriter::update(std::string& out, const TScreenCell* cells, TPoint si
             const std::string& text = cellText[row[x].ch];
             out += text;
             int run = 1;
-            if (outCaps.repeat) {
+            // Terminals (tmux among them) repeat only an ASCII character.
+            if (outCaps.repeat && text.size() == 1 && static_cast<uchar>(text[0]) < 0x80) {
                 while (x + run < rowEnd && row[x + run] == row[x]) ++run;
                 // Cells at the end of the run that the terminal already shows
                 // need no repeating.

@@ -14,7 +14,7 @@ struct TOutputCaps {
     bool ansi = true;
     bool colors = true;         // false: black-and-white attributes only
     bool brightColors = true;   // foregrounds 8-15 as colours 90-97, else as bold
-    bool repeat = false;        // ESC [ n b repeats the last character
+    bool repeat = false;        // ESC [ n b repeats the last character (used for ASCII only)
     bool lastCellScrolls = false; // writing the bottom-right cell would scroll the screen
     std::function<std::string(int row, int col)> moveTo;
     std::function<std::string(uchar attr)> attrString; // sets an attribute from any state

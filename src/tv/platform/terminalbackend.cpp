@@ -2,6 +2,7 @@
 
 #include "tv/platform/cursesterm.h"
 #include "tv/platform/inputdecoder.h"
+#include "tv/platform/screendump.h"
 #include "tv/platform/screenwriter.h"
 #include "tv/platform/termsignals.h"
 
@@ -72,6 +73,7 @@ private:
     std::string term;
     std::unique_ptr<TCursesTerm> curses;
     std::unique_ptr<TScreenWriter> writer;
+    std::unique_ptr<TScreenDump> dump;
     std::unique_ptr<TTermSignals> signals;
     TInputDecoder decoder;
     termios savedMode{};
@@ -193,6 +195,7 @@ bool TCursesBackend::start(std::string& error)
     if (decscusr) leaveSeq += curses->str("Se").empty() ? std::string("\x1b[0 q") : curses->str("Se");
     leaveSeq += caps.ansi ? std::string("\x1b[0m") : curses->str("sgr0");
     leaveSeq += curses->str("cnorm");
+    dump = std::make_unique<TScreenDump>(caps);
     writer = std::make_unique<TScreenWriter>(std::move(caps));
 
     if (const char* delay = std::getenv("ESCDELAY")) {
@@ -257,6 +260,7 @@ void TCursesBackend::flush(const TScreenCell* cells, TPoint size, TPoint cursor,
     std::string out;
     writer->update(out, source, screenSize, cursor, shape);
     writeAll(out);
+    if (dump->active()) dump->write(source, screenSize);
 }
 
 bool TCursesBackend::readInput()

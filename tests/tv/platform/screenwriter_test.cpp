@@ -130,18 +130,35 @@ TEST(ScreenWriter, BlackAndWhite)
     EXPECT_EQ(update(w, s), "\x1b[H\x1b[0;7ma\x1b[1;27ma\x1b[22;4ma\x1b[24ma<hide>");
 }
 
-TEST(ScreenWriter, RepeatsRunsWhenTheTerminalCan)
+TEST(ScreenWriter, RepeatsRunsOfAnAsciiCharacterWhenTheTerminalCan)
 {
     TOutputCaps caps = ansiCaps();
     caps.repeat = true;
     TScreenWriter w(caps);
-    Screen s(12, 1, 0xB0, 0x71);
+    Screen s(12, 1, ' ', 0x71);
+    for (int x = 0; x < 10; ++x) s.at(x, 0).ch = '-';
     s.at(10, 0).ch = 'x';
     s.at(11, 0).ch = 'x';
-    // Ten light shades: one and a repeat of nine; two x: too short to repeat.
-    EXPECT_EQ(update(w, s), "\x1b[H\x1b[0;34;47m\xe2\x96\x91\x1b[9bxx<hide>");
+    // Ten dashes: one and a repeat of nine; two x: too short to repeat.
+    EXPECT_EQ(update(w, s), "\x1b[H\x1b[0;34;47m-\x1b[9bxx<hide>");
     for (int x = 0; x < 12; ++x) s.at(x, 0).ch = 'y';
     EXPECT_EQ(update(w, s), "\ry\x1b[11b");
+}
+
+TEST(ScreenWriter, NeverRepeatsACharacterBeyondAscii)
+{
+    // Terminals such as tmux repeat only ASCII: frames and shades are
+    // written out, cell by cell.
+    TOutputCaps caps = ansiCaps();
+    caps.repeat = true;
+    for (uchar ch : {uchar(0xB0), uchar(0xCD), uchar(0x7F), uchar(0x01)}) {
+        TScreenWriter w(caps);
+        Screen s(10, 1, ch, 0x71);
+        const std::string out = update(w, s);
+        EXPECT_EQ(out.find('b'), std::string::npos) << int(ch) << ": " << out;
+        TScreenWriter plain(ansiCaps());
+        EXPECT_EQ(out, update(plain, s)) << int(ch);
+    }
 }
 
 TEST(ScreenWriter, BottomRightCellLeftAloneWhenItWouldScroll)
