@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the terminal shows is exactly what the program drew (its own full
 # repaint): at start, with a menu opened by Alt+letter, and with a menu
-# opened by F10 and then switched to another with Alt+letter.
+# opened by F10 and then switched to another with Alt+letter, and with the
+# design dialog moved around.
 source "$(dirname "$0")/tmux.sh"
 start_talvex "$1"
 wait_for "NONAME.DLG" || exit 1
@@ -27,6 +28,15 @@ sleep 0.1
 keys Escape
 sleep 0.2
 check_repaint || exit 1
+# The design dialog moved sideways and down with Ctrl-F5 and the arrows.
+keys C-F5
+sleep 0.2
+for k in Right Right Right Left Down Right Right Left Left Left Left Left; do keys $k; sleep 0.05; done
+sleep 0.2
+screen | sed -n 5p | grep -q "^░░░░░░░░░┌" || { echo "FAIL: the dialog did not move"; screen; exit 1; }
+check_repaint || exit 1
+keys Enter
+sleep 0.2
 keys M-x
 code=$(wait_exit)
 [ "$code" = "0" ] || { echo "FAIL: exit code '$code'"; screen; exit 1; }

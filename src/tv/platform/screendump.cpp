@@ -8,6 +8,7 @@ TScreenDump::TScreenDump(const TOutputCaps& outputCaps) : caps(outputCaps)
     if (const char* p = std::getenv("TALVEX_SCREEN_DUMP")) path = p;
     // Every cell written out, nothing repeated, no cursor.
     caps.repeat = false;
+    caps.shiftChars = false;
     caps.cursorHidden.clear();
     caps.cursorUnderline.clear();
     caps.cursorBlock.clear();

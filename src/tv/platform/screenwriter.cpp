@@ -2,6 +2,8 @@
 
 #include "tv/platform/cp437.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -152,6 +154,124 @@ void TScreenWriter::setAttr(std::string& out, uchar attr)
     out += 'm';
 }
 
+void TScreenWriter::writeRow(std::string& out, int y, const TScreenCell* row, TScreenCell* shownRow, int w,
+                            int rowEnd)
+{
+    int x = 0;
+    while (x < rowEnd) {
+        if (valid && row[x] == shownRow[x]) {
+            ++x;
+            continue;
+        }
+        if (curY == y && curX >= 0 && curX < x && outCaps.ansi) {
+            // Rewriting a short unchanged stretch in the current attribute
+            // is cheaper than moving over it.
+            int bytes = 0;
+            bool same = true;
+            for (int g = curX; g < x && same; ++g) {
+                same = blankLooksSame(shownRow[g].ch, shownRow[g].attr, curAttr, outCaps);
+                bytes += static_cast<int>(cellText[shownRow[g].ch].size());
+            }
+            int moveCost = x - curX > 1 ? 3 + digits(x - curX) : 3;
+            if (same && bytes <= moveCost) {
+                for (int g = curX; g < x; ++g) out += cellText[shownRow[g].ch];
+                curX = x;
+            }
+        }
+        moveTo(out, x, y);
+        if (!blankLooksSame(row[x].ch, row[x].attr, curAttr, outCaps)) setAttr(out, row[x].attr);
+        const std::string& text = cellText[row[x].ch];
+        out += text;
+        int run = 1;
+        // Terminals (tmux among them) repeat only an ASCII character.
+        if (outCaps.repeat && text.size() == 1 && static_cast<uchar>(text[0]) < 0x80) {
+            while (x + run < rowEnd && row[x + run] == row[x]) ++run;
+            // Cells at the end of the run that the terminal already shows
+            // need no repeating.
+            while (run > 1 && valid && shownRow[x + run - 1] == row[x + run - 1]) --run;
+            int repCost = 3 + digits(run - 1);
+            if (run > 1 && static_cast<int>(text.size()) * (run - 1) > repCost) {
+                out += "\x1b[";
+                appendNumber(out, run - 1);
+                out += 'b';
+            } else {
+                run = 1;
+            }
+        }
+        for (int k = 0; k < run; ++k) shownRow[x + k] = row[x];
+        x += run;
+        // At the right margin the terminal waits to wrap (or, without the
+        // newline glitch, has wrapped already): the position is unknown.
+        curX = x < w ? x : -1;
+        if (x >= w && outCaps.lastCellScrolls) curY = -1;
+    }
+}
+
+// When the row's changes are mostly its cells moved sideways (a window moved
+// left or right), inserting or deleting characters at the first change and
+// writing what is still different may be shorter: both ways are worked out
+// and the shorter one is sent.
+void TScreenWriter::writeRowShifting(std::string& out, int y, const TScreenCell* row, TScreenCell* shownRow, int w)
+{
+    const int minChanged = 8, maxShift = 4;
+    int first = 0;
+    while (first < w && row[first] == shownRow[first]) ++first;
+    int changed = 0;
+    for (int x = first; x < w; ++x) changed += row[x] != shownRow[x];
+    // The shift that leaves the fewest cells to write: shifted by k > 0, the
+    // terminal shows shownRow[x - k] at x from first + k on (blanks before);
+    // by k < 0, shownRow[x - k] up to w + k (blanks after).
+    int bestShift = 0, bestLeft = changed;
+    if (changed >= minChanged) {
+        for (int k = -maxShift; k <= maxShift; ++k) {
+            if (k == 0 || first + std::abs(k) >= w) continue;
+            int left = 0;
+            for (int x = first; x < w && left < bestLeft; ++x) {
+                const int from = x - k;
+                const bool known = k > 0 ? from >= first : from < w;
+                left += !(known && shownRow[from] == row[x]);
+            }
+            if (left < bestLeft) {
+                bestLeft = left;
+                bestShift = k;
+            }
+        }
+    }
+    if (bestShift == 0 || bestLeft * 2 > changed) {
+        writeRow(out, y, row, shownRow, w, w);
+        return;
+    }
+    const TCursorState before = cursorState();
+    std::vector<TScreenCell> plainShown(shownRow, shownRow + w);
+    std::string plain;
+    writeRow(plain, y, row, plainShown.data(), w, w);
+    const TCursorState afterPlain = cursorState();
+
+    setCursorState(before);
+    std::vector<TScreenCell> shiftedShown(w);
+    for (int x = 0; x < w; ++x) {
+        const int from = x < first ? x : x - bestShift;
+        const bool known = x < first || (bestShift > 0 ? from >= first : from < w);
+        // A cell the terminal has blanked is unknown: never equal to the wanted one.
+        shiftedShown[x] = known ? shownRow[from] : TScreenCell{static_cast<uchar>(row[x].ch ^ 1), row[x].attr};
+    }
+    std::string shifted;
+    moveTo(shifted, first, y);
+    shifted += "\x1b[";
+    if (std::abs(bestShift) > 1) appendNumber(shifted, std::abs(bestShift));
+    shifted += bestShift > 0 ? '@' : 'P';
+    writeRow(shifted, y, row, shiftedShown.data(), w, w);
+
+    if (shifted.size() < plain.size()) {
+        out += shifted;
+        std::copy(shiftedShown.begin(), shiftedShown.end(), shownRow);
+    } else {
+        setCursorState(afterPlain);
+        out += plain;
+        std::copy(plainShown.begin(), plainShown.end(), shownRow);
+    }
+}
+
 void TScreenWriter::update(std::string& out, const TScreenCell* cells, TPoint size, TPoint cursor,
                            TCursorShape shape)
 {
@@ -168,54 +288,10 @@ void TScreenWriter::update(std::string& out, const TScreenCell* cells, TPoint si
         TScreenCell* shownRow = shown.data() + static_cast<std::size_t>(y) * w;
         // The last column a write may reach on this row.
         const int rowEnd = (outCaps.lastCellScrolls && y == h - 1) ? w - 1 : w;
-        int x = 0;
-        while (x < rowEnd) {
-            if (valid && row[x] == shownRow[x]) {
-                ++x;
-                continue;
-            }
-            if (curY == y && curX >= 0 && curX < x && outCaps.ansi) {
-                // Rewriting a short unchanged stretch in the current attribute
-                // is cheaper than moving over it.
-                int bytes = 0;
-                bool same = true;
-                for (int g = curX; g < x && same; ++g) {
-                    same = blankLooksSame(shownRow[g].ch, shownRow[g].attr, curAttr, outCaps);
-                    bytes += static_cast<int>(cellText[shownRow[g].ch].size());
-                }
-                int moveCost = x - curX > 1 ? 3 + digits(x - curX) : 3;
-                if (same && bytes <= moveCost) {
-                    for (int g = curX; g < x; ++g) out += cellText[shownRow[g].ch];
-                    curX = x;
-                }
-            }
-            moveTo(out, x, y);
-            if (!blankLooksSame(row[x].ch, row[x].attr, curAttr, outCaps)) setAttr(out, row[x].attr);
-            const std::string& text = cellText[row[x].ch];
-            out += text;
-            int run = 1;
-            // Terminals (tmux among them) repeat only an ASCII character.
-            if (outCaps.repeat && text.size() == 1 && static_cast<uchar>(text[0]) < 0x80) {
-                while (x + run < rowEnd && row[x + run] == row[x]) ++run;
-                // Cells at the end of the run that the terminal already shows
-                // need no repeating.
-                while (run > 1 && valid && shownRow[x + run - 1] == row[x + run - 1]) --run;
-                int repCost = 3 + digits(run - 1);
-                if (run > 1 && static_cast<int>(text.size()) * (run - 1) > repCost) {
-                    out += "\x1b[";
-                    appendNumber(out, run - 1);
-                    out += 'b';
-                } else {
-                    run = 1;
-                }
-            }
-            for (int k = 0; k < run; ++k) shownRow[x + k] = row[x];
-            x += run;
-            // At the right margin the terminal waits to wrap (or, without the
-            // newline glitch, has wrapped already): the position is unknown.
-            curX = x < w ? x : -1;
-            if (x >= w && outCaps.lastCellScrolls) curY = -1;
-        }
+        if (valid && outCaps.ansi && outCaps.shiftChars && rowEnd == w)
+            writeRowShifting(out, y, row, shownRow, w);
+        else
+            writeRow(out, y, row, shownRow, w, rowEnd);
         if (rowEnd < w) shownRow[w - 1] = row[w - 1];
     }
     valid = true;

@@ -15,6 +15,7 @@ struct TOutputCaps {
     bool colors = true;         // false: black-and-white attributes only
     bool brightColors = true;   // foregrounds 8-15 as colours 90-97, else as bold
     bool repeat = false;        // ESC [ n b repeats the last character (used for ASCII only)
+    bool shiftChars = false;    // ESC [ n @ inserts and ESC [ n P deletes characters
     bool lastCellScrolls = false; // writing the bottom-right cell would scroll the screen
     std::function<std::string(int row, int col)> moveTo;
     std::function<std::string(uchar attr)> attrString; // sets an attribute from any state
@@ -44,8 +45,23 @@ private:
     int curShape = -1;
     std::string cellText[256];
 
+    struct TCursorState {
+        int x, y, attr;
+    };
+    TCursorState cursorState() const { return {curX, curY, curAttr}; }
+    void setCursorState(const TCursorState& s)
+    {
+        curX = s.x;
+        curY = s.y;
+        curAttr = s.attr;
+    }
+
     void moveTo(std::string& out, int x, int y);
     void setAttr(std::string& out, uchar attr);
+    // Writes the cells of row y that differ from what the terminal shows
+    // (all of them when nothing is known), up to column rowEnd.
+    void writeRow(std::string& out, int y, const TScreenCell* row, TScreenCell* shownRow, int w, int rowEnd);
+    void writeRowShifting(std::string& out, int y, const TScreenCell* row, TScreenCell* shownRow, int w);
 };
 
 // The ANSI colour number (0-7) of a CGA colour (0-7): blue and red swap places.

@@ -122,6 +122,7 @@ TOutputCaps TCursesBackend::outputCaps(bool decscusr) const
     const bool ansiSgr0 = startsWith(sgr0, "\x1b[") || startsWith(sgr0, "\x1b(B\x1b[");
     caps.ansi = ansiCup && (caps.colors ? ansiColors : ansiSgr0);
     caps.repeat = caps.ansi && curses->str("rep") == "%p1%c\x1b[%p2%{1}%-%db";
+    caps.shiftChars = caps.ansi && curses->str("ich") == "\x1b[%p1%d@" && curses->str("dch") == "\x1b[%p1%dP";
     caps.lastCellScrolls = curses->flag("am") && !curses->flag("xenl");
 
     if (!caps.ansi) {

@@ -1,7 +1,10 @@
 #include "tv/platform/screenwriter.h"
 
+#include "termmodel.h"
+
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -211,3 +214,120 @@ TEST(ScreenWriter, TerminfoStringsForOtherTerminals)
     s.at(2, 0).ch = 'c';
     EXPECT_EQ(update(w, s, {1, 0}, TCursorShape::block), "<0,0>{7}b<0,2>{112}c<0,1><block>");
 }
+
+// ---------------------------------------------------------------- the bytes on a terminal
+
+namespace {
+
+// A desktop of light shades with a framed window of text and a shadow at
+// (wx, wy), and a second, still window on the right.
+Screen desktopWithWindow(int w, int h, int wx, int wy)
+{
+    Screen s(w, h, 0xB0, 0x71);
+    auto box = [&](int bx, int by, int bw, int bh, uchar attr, const char* text) {
+        for (int y = by; y < by + bh; ++y)
+            for (int x = bx; x < bx + bw; ++x) {
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                const bool top = y == by, bottom = y == by + bh - 1, left = x == bx, right = x == bx + bw - 1;
+                uchar ch = (top || bottom) ? 0xCD : (left || right) ? 0xBA : static_cast<uchar>(text[(x + y * 3) % 26]);
+                if ((top || bottom) && (left || right)) ch = top ? (left ? 0xC9 : 0xBB) : (left ? 0xC8 : 0xBC);
+                s.at(x, y) = TScreenCell{ch, attr};
+            }
+        for (int y = by + 1; y <= by + bh; ++y)
+            for (int x = bx + 2; x < bx + bw + 2; ++x)
+                if (x >= 0 && y >= 0 && x < w && y < h && (y == by + bh || x >= bx + bw)) s.at(x, y).attr = 0x08;
+    };
+    box(w - 12, 1, 10, 6, 0x30, "the other window stays put");
+    box(wx, wy, 24, 8, 0x1E, "abcdefghijklmnopqrstuvwxyz");
+    return s;
+}
+
+struct TerminalCase {
+    const char* name;
+    bool repeat, shiftChars, lastCellScrolls;
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenWriterOnATerminal : public ::testing::TestWithParam<TerminalCase> {};
+
+// Whatever the writer leaves out, repeats or shifts, the terminal ends up
+// showing what a full repaint of the same screen shows.
+TEST_P(ScreenWriterOnATerminal, IncrementalUpdatesShowWhatAFullRepaintShows)
+{
+    const int w = 60, h = 20;
+    TOutputCaps caps;
+    caps.repeat = GetParam().repeat;
+    caps.shiftChars = GetParam().shiftChars;
+    caps.lastCellScrolls = GetParam().lastCellScrolls;
+    TScreenWriter writer(caps);
+    TermModel terminal(w, h);
+    // The window wanders: sideways by up to four cells, up and down by one,
+    // now and then off the edges.
+    const int steps[][2] = {{1, 0},  {1, 0},  {2, 0},  {4, 0},  {0, 1},  {-1, 0}, {-3, 0}, {0, -1}, {-4, 1},
+                            {3, 1},  {-2, -1}, {1, 1}, {-4, 0}, {-4, 0}, {-4, 0}, {-4, 0}, {-4, 0}, {4, 0},
+                            {4, 0},  {4, 0},  {4, 0}, {4, 0},  {4, 0},  {4, 0},  {4, 0},  {4, 0},  {4, 0},
+                            {4, 0},  {4, 0},  {4, 0}, {0, 5},  {0, 5},  {-1, 0}, {1, 0},  {0, -9}};
+    int wx = 5, wy = 3, shifts = 0;
+    for (std::size_t i = 0; i <= std::size(steps); ++i) {
+        Screen s = desktopWithWindow(w, h, wx, wy);
+        std::string out;
+        writer.update(out, s.cells.data(), TPoint(w, h), TPoint(0, 0), TCursorShape::hidden);
+        ASSERT_TRUE(terminal.apply(out)) << "step " << i << ": " << terminal.error;
+        shifts += out.find('@') != std::string::npos || out.find('P') != std::string::npos;
+
+        TOutputCaps plainCaps;
+        plainCaps.lastCellScrolls = GetParam().lastCellScrolls;
+        TScreenWriter fresh(plainCaps);
+        TermModel expected(w, h);
+        std::string full;
+        fresh.update(full, s.cells.data(), TPoint(w, h), TPoint(0, 0), TCursorShape::hidden);
+        ASSERT_TRUE(expected.apply(full)) << expected.error;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (GetParam().lastCellScrolls && x == w - 1 && y == h - 1) continue;
+                ASSERT_TRUE(terminal.at(x, y) == expected.at(x, y))
+                    << "step " << i << " cell " << x << "," << y << ": '" << terminal.at(x, y).ch << "' "
+                    << terminal.at(x, y).sgr << " instead of '" << expected.at(x, y).ch << "' " << expected.at(x, y).sgr;
+            }
+        if (i < std::size(steps)) {
+            wx += steps[i][0];
+            wy += steps[i][1];
+        }
+    }
+    if (GetParam().shiftChars) EXPECT_GT(shifts, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Capabilities, ScreenWriterOnATerminal,
+                         ::testing::Values(TerminalCase{"Plain", false, false, false},
+                                           TerminalCase{"Repeat", true, false, false},
+                                           TerminalCase{"ShiftChars", false, true, false},
+                                           TerminalCase{"RepeatAndShift", true, true, false},
+                                           TerminalCase{"LastCellScrolls", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenWriter, AWindowMovedSidewaysIsShiftedByInsertingOrDeletingCharacters)
+{
+    TOutputCaps caps;
+    caps.shiftChars = true;
+    TScreenWriter w(caps);
+    Screen s(30, 1, '.', 0x07);
+    s.put(5, 0, "[window contents]", 0x1E);
+    std::string out;
+    w.update(out, s.cells.data(), TPoint(30, 1), TPoint(0, 0), TCursorShape::hidden);
+    // One cell to the right: a character inserted at the old left edge.
+    Screen right(30, 1, '.', 0x07);
+    right.put(6, 0, "[window contents]", 0x1E);
+    out.clear();
+    w.update(out, right.cells.data(), TPoint(30, 1), TPoint(0, 0), TCursorShape::hidden);
+    EXPECT_EQ(out, "\x1b[1;6H\x1b[@.");
+    // Two cells to the left: two characters deleted at the new left edge,
+    // the two at the end of the row written again.
+    Screen left(30, 1, '.', 0x07);
+    left.put(4, 0, "[window contents]", 0x1E);
+    out.clear();
+    w.update(out, left.cells.data(), TPoint(30, 1), TPoint(0, 0), TCursorShape::hidden);
+    EXPECT_EQ(out, "\x1b[1;5H\x1b[2P\x1b[24C..");
+}
+
+} // namespace
