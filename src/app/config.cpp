@@ -22,8 +22,8 @@ void RunConfigurationDialog() { TProgram::application->executeDialog(new TConfig
 void AcceptConfiguration(const TConfigRecord& rec)
 {
     TargetLanguagePascal = rec.Language == 0;
-    if (messageBox("Save configuration to startup file (TALVEX.CFG)?", mfConfirmation | mfYesButton | mfNoButton) ==
-        cmYes)
+    if (messageBox(std::string("Save configuration to startup file (") + ConfigFileName + ")?",
+                   mfConfirmation | mfYesButton | mfNoButton) == cmYes)
         WriteConfiguration(rec);
     if (TargetLanguagePascal)
         EnableBuiltCommand(cmAddMultiCheckBoxes);

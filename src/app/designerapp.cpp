@@ -45,8 +45,10 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& args)
     CurrentFileName.clear();
     RegisterAllStreamTypes();
 
+    // In its place from the start: the Configuration dialog may come first.
     FileNameIndicator = new TFileNameIndicator(TRect(0, 0, 1, 1));
     deskTop->insert(FileNameIndicator);
+    UpdateFileNameIndicator(CurrentFileName);
 
     // May run the Configuration dialog; sets the target language.
     LoadConfiguration();

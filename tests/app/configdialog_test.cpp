@@ -185,7 +185,7 @@ TEST_F(ConfigDialogTest, FirstStartShowsTheDialogAndOkYesCreatesTheFile)
     term->pushText("y");
     LoadConfiguration();
     EXPECT_NE(title.find("Configuration Information"), std::string::npos);
-    EXPECT_EQ(question, "Save configuration to startup file (TALVEX.CFG)?");
+    EXPECT_EQ(question, "Save configuration to startup file (talvex.cfg)?");
     EXPECT_EQ(readFile(cfg), configFile("TTTT", 0, 1, "", defaultConverters()));
     EXPECT_TRUE(TargetLanguagePascal);
 
@@ -194,6 +194,25 @@ TEST_F(ConfigDialogTest, FirstStartShowsTheDialogAndOkYesCreatesTheFile)
     EXPECT_NO_THROW(LoadConfiguration());
     EXPECT_EQ(ConfigRecord.Language, 0);
     EXPECT_TRUE(term->scriptEmpty());
+}
+
+// The program started without a configuration file asks for one over a
+// desktop drawn whole: no view stands in its top left corner before it is placed.
+TEST_F(ConfigDialogTest, AtTheFirstStartTheDesktopBehindTheDialogAndTheQuestionIsWhole)
+{
+    app.reset();
+    std::string rowDuringDialog, rowDuringQuestion, question;
+    term->pushAction([&] { rowDuringDialog = term->rowText(1); });
+    term->pushKey(kbEnter);
+    term->pushAction([&] {
+        rowDuringQuestion = term->rowText(1);
+        question = topMessage();
+    });
+    term->pushText("n");
+    startApp();
+    EXPECT_EQ(rowDuringDialog, std::string(80, '\xB0'));
+    EXPECT_EQ(rowDuringQuestion, std::string(80, '\xB0'));
+    EXPECT_EQ(question, "Save configuration to startup file (talvex.cfg)?");
 }
 
 TEST_F(ConfigDialogTest, AStoredConfigurationIsReadAndSetsTheLanguage)

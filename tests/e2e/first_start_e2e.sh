@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Without a configuration file the program shows the Configuration dialog at
-# start-up; OK and Yes write talvex.cfg, and the next start does not ask.
+# start-up over a desktop drawn whole; OK and Yes write talvex.cfg, and the
+# next start does not ask.
 source "$(dirname "$0")/tmux.sh"
 FIRST_START=1 start_talvex "$1"
 wait_for "Configuration Information" || exit 1
+check_repaint || exit 1
 keys Enter
 wait_for "Save configuration to startup file" || exit 1
+screen | grep -qF "(talvex.cfg)?" || { echo "FAIL: the question names another file"; screen; exit 1; }
+check_repaint || exit 1
+# The desktop's first row is background from its first column on.
+screen | sed -n 2p | grep -q "^░░" || { echo "FAIL: a stray cell on the desktop"; screen; exit 1; }
 keys y
 wait_for "NONAME.DLG" || exit 1
 [ "$(head -c 4 "$WORK_DIR/cfg/talvex.cfg")" = "TTTT" ] || { echo "FAIL: talvex.cfg not written"; exit 1; }

@@ -40,6 +40,9 @@ other_user_prefix() {  # $1 = the program
 start_talvex() {
   local bin="$1"; shift
   local prefix=""
+  # A server of its own for each start: one just killed may still be going.
+  E2E_STARTS=$((${E2E_STARTS:-0} + 1))
+  TMUX_SOCKET="talvex-e2e-$$-$E2E_STARTS"
   rm -f "$EXIT_FILE"
   # FIRST_START=1 leaves the configuration directory empty.
   mkdir -p "$WORK_DIR/cfg"
