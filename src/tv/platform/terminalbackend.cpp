@@ -85,6 +85,9 @@ private:
     bool inputClosed = false;
     bool resizePending = false;
     std::string enterSeq, leaveSeq;
+    // Written once the terminal is given back: clears the screen where there
+    // is no alternate screen to leave, so the shell does not write over ours.
+    std::string clearAfterSeq;
     long escapeDelayMs = defaultEscapeDelayMs;
     unsigned long long pendingSince = 0;
     unsigned long long written = 0;
@@ -99,10 +102,12 @@ private:
 
 TCursesBackend::~TCursesBackend()
 {
-    if (curses && !suspended) writeAll(leaveSeq);
+    const bool shown = curses && !suspended;
+    if (shown) writeAll(leaveSeq);
     signals.reset();
     curses.reset(); // endwin: main screen, saved terminal mode
     if (haveSavedMode) tcsetattr(inFd, TCSANOW, &savedMode);
+    if (shown) writeAll(clearAfterSeq);
 }
 
 TOutputCaps TCursesBackend::outputCaps(bool decscusr) const
@@ -196,6 +201,10 @@ bool TCursesBackend::start(std::string& error)
     if (decscusr) leaveSeq += curses->str("Se").empty() ? std::string("\x1b[0 q") : curses->str("Se");
     leaveSeq += caps.ansi ? std::string("\x1b[0m") : curses->str("sgr0");
     leaveSeq += curses->str("cnorm");
+    if (curses->str("smcup").empty()) {
+        clearAfterSeq = curses->str("clear");
+        if (clearAfterSeq.empty() && caps.ansi) clearAfterSeq = "\x1b[H\x1b[J";
+    }
     dump = std::make_unique<TScreenDump>(caps);
     writer = std::make_unique<TScreenWriter>(std::move(caps));
 
@@ -211,7 +220,8 @@ bool TCursesBackend::start(std::string& error)
     if (!haveSavedMode) tcgetattr(inFd, &shellMode);
     termios rawMode = shellMode;
     tcgetattr(inFd, &rawMode);
-    signals = std::make_unique<TTermSignals>(inFd, outFd, shellMode, rawMode, leaveSeq + curses->str("rmcup"),
+    signals = std::make_unique<TTermSignals>(inFd, outFd, shellMode, rawMode,
+                                             leaveSeq + curses->str("rmcup") + clearAfterSeq,
                                              curses->str("smcup") + enterSeq);
 
     screenSize = querySize();
@@ -342,6 +352,7 @@ void TCursesBackend::suspend()
     writeAll(leaveSeq);
     signals->setActive(false);
     curses->leave();
+    writeAll(clearAfterSeq);
     suspended = true;
 }
 

@@ -96,6 +96,36 @@ TEST_F(PtyBackendTest, FlushWritesUtf8AndNothingWhenUnchanged)
     EXPECT_NE(last.find("\x1b[<u"), std::string::npos);
 }
 
+// Leaving the screen (at the end, or for a shell) on a terminal without an
+// alternate screen clears it, so the shell does not write over the program's
+// screen; with an alternate screen the terminal brings the shell's back.
+TEST_F(PtyBackendTest, WithoutAnAlternateScreenLeavingClearsTheScreen)
+{
+    const struct {
+        const char* term;
+        bool clears;
+    } cases[] = {{"vt100", true}, {"xterm-256color", false}, {"tmux-256color", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        std::string error;
+        auto backend = createTerminalBackendOn(slave, slave, c.term, error);
+        ASSERT_TRUE(backend) << error;
+        std::vector<TScreenCell> cells(40, TScreenCell{'x', 0x07});
+        backend->flush(cells.data(), TPoint(10, 4), TPoint(0, 0), TCursorShape::hidden);
+        drain();
+        const std::string clear = "\x1b[H\x1b[J";
+        auto endsWithClear = [&](const std::string& s) {
+            return s.size() >= clear.size() && s.compare(s.size() - clear.size(), clear.size(), clear) == 0;
+        };
+        backend->suspend();
+        EXPECT_EQ(endsWithClear(drain()), c.clears);
+        backend->resume();
+        drain();
+        backend.reset();
+        EXPECT_EQ(endsWithClear(drain()), c.clears);
+    }
+}
+
 TEST_F(PtyBackendTest, InputKeysMouseEscapeAndResize)
 {
     std::string error;
