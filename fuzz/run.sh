@@ -1,68 +1,83 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (libFuzzer + AddressSanitizer + UBSan),
-# outside the main build, and runs them.
+# Builds the fuzz targets with clang (libFuzzer + AddressSanitizer + UBSan) in a
+# build folder of their own, and runs them.
 #
-#   fuzz/run.sh replay        run every target once over its seed corpus (for CI)
+#   fuzz/run.sh replay        run every target once over its corpus (for CI)
 #   fuzz/run.sh fuzz SECONDS  fuzz each target for SECONDS (new inputs go to the build folder)
-#   fuzz/run.sh seeds         regenerate the seed corpus in fuzz/corpus/
+#   fuzz/run.sh seeds         regenerate the stream and resource-file seeds in fuzz/corpus/
 #
-# The build folder is $FUZZ_BUILD_DIR, by default build-fuzz/ at the top of the tree.
+# The build folder is $FUZZ_BUILD_DIR, by default build-fuzz/ at the top of the
+# tree; the build runs at most $JOBS compiles at once (default: the number of cores).
+#
+# Targets and what they read:
+#   get         an object stream            resfile     a resource file
+#   designfile  a design file: loaded onto the desktop, drawn, merged, edited, saved
+#   config      the configuration file      helpfile    a help file, through the help viewer
+#   helpsource  the help compiler's source  helpctx     a help-context file (Pascal or C++)
+#   picture     the picture validator (picture, NUL, text)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 out="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-cxx="${CXX_FUZZ:-clang++}"
-targets=(get resfile)
-
-lib_sources=("$root"/src/tv/collections/*.cpp "$root"/src/tv/stream/*.cpp "$here/fuzztypes.cpp")
-flags=(-std=c++20 -g -O1 -Wall -Wextra -fno-omit-frame-pointer -I"$root/src" -I"$here")
-san=(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
-
-# Compiles one source into build/obj (all compiles run in parallel); prints the object's path.
-object_of() {
-    local src="$1"
-    echo "$out/obj/$(basename "${src%.cpp}").o"
-}
+jobs="${JOBS:-$(nproc)}"
+targets=(get resfile designfile config helpfile helpsource helpctx picture)
 
 build() {
-    mkdir -p "$out/obj"
-    local pids=() src
-    for src in "${lib_sources[@]}" "${targets[@]/%/_fuzzer.cpp}"; do
-        [[ "$src" = /* ]] || src="$here/$src"
-        "$cxx" "${flags[@]}" "${san[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$(object_of "$src")" &
-        pids+=($!)
-    done
-    local pid failed=0
-    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-    [ "$failed" = 0 ] || { echo "fuzz build failed" >&2; exit 1; }
-    local lib_objects=() t
-    for src in "${lib_sources[@]}"; do lib_objects+=("$(object_of "$src")"); done
-    for t in "${targets[@]}"; do
-        "$cxx" "${san[@]}" -fsanitize=fuzzer "$out/obj/${t}_fuzzer.o" "${lib_objects[@]}" -o "$out/${t}_fuzzer"
-    done
+    cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+        -DCMAKE_C_COMPILER="${CC_FUZZ:-clang}" -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" \
+        -DTALVEX_FUZZ=ON -DTALVEX_TESTS=OFF -DTALVEX_BENCH=OFF >/dev/null
+    cmake --build "$out" -j "$jobs" --target fuzzers
+}
+
+# The corpus folders of a target: its seeds in fuzz/corpus/ and the files the
+# tests and the program already have.
+corpora() {
+    local t="$1"
+    [ ! -d "$here/corpus/$t" ] || echo "$here/corpus/$t"
+    case "$t" in
+    designfile) echo "$root/tests/designfile/repro" ;;
+    helpsource)
+        # Each help source file alone, and all of them as one (their cross
+        # references resolve only together).
+        echo "$root/help"
+        mkdir -p "$out/seeds-helpsource"
+        local f
+        for f in "$root"/help/*.txt; do
+            [ "$(basename "$f")" = CMakeLists.txt ] || cat "$f"
+        done > "$out/seeds-helpsource/all.txt"
+        echo "$out/seeds-helpsource"
+        ;;
+    helpfile)
+        mkdir -p "$out/seeds-helpfile"
+        cp "$out/TALHLP.HLP" "$out/seeds-helpfile/"
+        echo "$out/seeds-helpfile"
+        ;;
+    esac
 }
 
 case "${1:-replay}" in
 replay)
     build
     for t in "${targets[@]}"; do
-        "$out/${t}_fuzzer" -runs=0 "$here/corpus/$t"
+        mapfile -t dirs < <(corpora "$t")
+        "$out/fuzz/${t}_fuzzer" -runs=0 "${dirs[@]}"
     done
-    echo "fuzz replay: ${#targets[@]} targets passed over their seed corpus"
+    echo "fuzz replay: ${#targets[@]} targets passed over their corpora"
     ;;
 fuzz)
     seconds="${2:?usage: $0 fuzz SECONDS}"
     build
     for t in "${targets[@]}"; do
         mkdir -p "$out/corpus-$t"
-        "$out/${t}_fuzzer" -max_total_time="$seconds" -max_len=4096 \
-            -artifact_prefix="$out/${t}-" "$out/corpus-$t" "$here/corpus/$t"
+        mapfile -t dirs < <(corpora "$t")
+        "$out/fuzz/${t}_fuzzer" -max_total_time="$seconds" -max_len=4096 \
+            -artifact_prefix="$out/${t}-" "$out/corpus-$t" "${dirs[@]}"
     done
     ;;
 seeds)
-    mkdir -p "$out" "$here/corpus/get" "$here/corpus/resfile"
-    "$cxx" "${flags[@]}" "$here/make_seeds.cpp" "${lib_sources[@]}" -o "$out/make_seeds"
-    "$out/make_seeds" "$here/corpus"
+    build
+    mkdir -p "$here/corpus/get" "$here/corpus/resfile"
+    "$out/fuzz/make_seeds" "$here/corpus"
     ;;
 *)
     echo "usage: $0 [replay | fuzz SECONDS | seeds]" >&2
