@@ -3,7 +3,7 @@
 // was saved must load again.
 #include "fuzzapp.h"
 
-#include "app/appstate.h"
+#include "designstate/designstate.h"
 #include "design/designdialog.h"
 #include "design/dialogparams.h"
 #include "designfile/loaddesign.h"

@@ -3,7 +3,7 @@
 // sanitizer build reports any) and with nothing drawn from outside a view.
 #include "designfile_support.h"
 
-#include "app/commands.h"
+#include "common/commands.h"
 #include "design/designdialog.h"
 #include "designfile/readdesign.h"
 #include "designfile/savedesign.h"

@@ -26,15 +26,9 @@ TView::TView(TStream& s)
     options = s.readWord();
     eventMask = s.readWord();
     // A damaged size must not make drawing misbehave: a view is never
-    // negative, never wider or taller than a draw buffer, and never larger
-    // than the group it is read into (its default size limits).
-    TPoint limit(maxViewWidth, maxViewWidth);
-    if (const auto* group = dynamic_cast<const TView*>(s.currentOwner())) {
-        limit.x = std::min(limit.x, group->size.x);
-        limit.y = std::min(limit.y, group->size.y);
-    }
-    size.x = std::clamp(size.x, 0, limit.x);
-    size.y = std::clamp(size.y, 0, limit.y);
+    // negative, nor wider or taller than a draw buffer.
+    size.x = std::clamp(size.x, 0, maxViewWidth);
+    size.y = std::clamp(size.y, 0, maxViewWidth);
 }
 
 void TView::store(TStream& s) const

@@ -1,6 +1,6 @@
 // Sizes read from a stream are brought within the limits drawing relies on:
-// no view is negative, wider or taller than a draw buffer, or larger than the
-// group it is read into, and a window's frame covers the window.
+// no view is negative, wider or taller than a draw buffer, and a window's
+// frame covers the window.
 #include "persist_fixture.h"
 
 #include <memory>
@@ -46,27 +46,18 @@ INSTANTIATE_TEST_SUITE_P(Views, LoadedViewSize,
                                            SizeCase{"Huge", {18558, 4316}, {maxViewWidth, maxViewWidth}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoadLimits, ASubViewIsNoLargerThanItsGroup)
+TEST_F(LoadLimits, ASubViewIsNoWiderThanADrawBuffer)
 {
     TWindow w(TRect(0, 0, 60, 18), "W", wnNoNumber);
     auto* bar = new TScrollBar(TRect(20, 11, 21, 16));
     bar->size = {769, 5};
     w.insert(bar);
-    auto* inner = new TGroup(TRect(2, 2, 12, 6));
-    auto* deep = new TView(TRect(0, 0, 1, 1));
-    deep->size = {30, 30};
-    inner->insert(deep);
-    w.insert(inner);
     auto read = roundTrip<TWindow>(&w);
     ASSERT_TRUE(read);
     const auto views = subViews(read.get());
-    ASSERT_EQ(views.size(), 3u);
-    EXPECT_EQ(views[0]->size, TPoint(10, 4));
-    auto* readInner = dynamic_cast<TGroup*>(views[0]);
-    ASSERT_TRUE(readInner);
-    EXPECT_EQ(readInner->first()->size, TPoint(10, 4));
-    EXPECT_EQ(views[1]->origin, TPoint(20, 11));
-    EXPECT_EQ(views[1]->size, TPoint(60, 5));
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0]->origin, TPoint(20, 11));
+    EXPECT_EQ(views[0]->size, TPoint(maxViewWidth, 5));
 }
 
 TEST_F(LoadLimits, AWindowsFrameCoversTheWindow)

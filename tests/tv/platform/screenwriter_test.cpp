@@ -295,7 +295,9 @@ TEST_P(ScreenWriterOnATerminal, IncrementalUpdatesShowWhatAFullRepaintShows)
             wy += steps[i][1];
         }
     }
-    if (GetParam().shiftChars) EXPECT_GT(shifts, 10);
+    if (GetParam().shiftChars) {
+        EXPECT_GT(shifts, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Capabilities, ScreenWriterOnATerminal,
