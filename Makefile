@@ -39,9 +39,14 @@ run: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The same tests once more on a build with AddressSanitizer and UBSan.
+# The same tests once more on a build with AddressSanitizer and UBSan. It is
+# made with clang and also holds the fuzz targets, so that `fuzz/run.sh replay`
+# (given FUZZ_BUILD_DIR=$(SAN_BUILD)) needs no build of its own.
 sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVEX_SANITIZE=ON -DTALVEX_BENCH=OFF >/dev/null
+	@grep -qs '^CMAKE_CXX_COMPILER:.*clang' $(SAN_BUILD)/CMakeCache.txt || rm -rf $(SAN_BUILD)
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTALVEX_SANITIZE=ON -DTALVEX_FUZZ=ON -DTALVEX_FUZZ_COVERAGE=OFF \
+	  -DTALVEX_BENCH=OFF >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

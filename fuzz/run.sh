@@ -7,7 +7,9 @@
 #   fuzz/run.sh seeds         regenerate the stream and resource-file seeds in fuzz/corpus/
 #
 # The build folder is $FUZZ_BUILD_DIR, by default build-fuzz/ at the top of the
-# tree; the build runs at most $JOBS compiles at once (default: the number of cores).
+# tree, made with coverage for fuzzing. A folder already made with the fuzz
+# targets (make sanitize's build-asan, without coverage) serves to replay. The
+# build runs at most $JOBS compiles at once (default: the number of cores).
 #
 # Targets and what they read:
 #   get         an object stream            resfile     a resource file
@@ -23,6 +25,10 @@ jobs="${JOBS:-$(nproc)}"
 targets=(get resfile designfile config helpfile helpsource helpctx picture)
 
 build() {
+    if grep -qs '^TALVEX_FUZZ:BOOL=ON' "$out/CMakeCache.txt"; then
+        cmake --build "$out" -j "$jobs" --target fuzzers
+        return
+    fi
     cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
         -DCMAKE_C_COMPILER="${CC_FUZZ:-clang}" -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" \
         -DTALVEX_FUZZ=ON -DTALVEX_TESTS=OFF -DTALVEX_BENCH=OFF >/dev/null
@@ -66,6 +72,10 @@ replay)
     ;;
 fuzz)
     seconds="${2:?usage: $0 fuzz SECONDS}"
+    if grep -qs '^TALVEX_FUZZ_COVERAGE:BOOL=OFF' "$out/CMakeCache.txt"; then
+        echo "$out has no coverage for fuzzing: use another FUZZ_BUILD_DIR" >&2
+        exit 2
+    fi
     build
     for t in "${targets[@]}"; do
         mkdir -p "$out/corpus-$t"

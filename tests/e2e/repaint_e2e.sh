@@ -37,6 +37,10 @@ screen | sed -n 5p | grep -q "^░░░░░░░░░┌" || { echo "FAIL: 
 check_repaint || exit 1
 keys Enter
 sleep 0.2
+# The move changed the design: the program asks before it ends.
 keys M-x
+wait_for "Save changes?" || exit 1
+check_repaint || exit 1
+keys n
 code=$(wait_exit)
 [ "$code" = "0" ] || { echo "FAIL: exit code '$code'"; screen; exit 1; }
