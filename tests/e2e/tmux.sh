@@ -12,8 +12,10 @@ EXIT_FILE="$(mktemp)"
 WORK_DIR="$(mktemp -d)"
 E2E_TERM="${E2E_TERM:-tmux-256color}"
 E2E_SIZE="${E2E_SIZE:-80x25}"
-# The program's own full repaint of its screen, rewritten after each update.
-DUMP_FILE="$WORK_DIR/dump/screen.dump"
+# The program's own full repaint of its screen, rewritten after each update,
+# kept out of the program's working directory.
+DUMP_DIR="$(mktemp -d)"
+DUMP_FILE="$DUMP_DIR/screen.dump"
 
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 
@@ -53,8 +55,7 @@ start_talvex() {
     chmod 644 "$WORK_DIR/cfg/talvex.cfg" 2>/dev/null
   fi
   # The program writes its repaint where any user may write.
-  mkdir -p "$(dirname "$DUMP_FILE")"
-  chmod 777 "$(dirname "$DUMP_FILE")"
+  chmod 777 "$DUMP_DIR"
   rm -f "$DUMP_FILE"
   tm new-session -d -s "$TMUX_SESSION" -n main -x "${E2E_SIZE%x*}" -y "${E2E_SIZE#*x}" -c "$WORK_DIR" \
      "TERM=$E2E_TERM TALVEX_CONFIG_DIR='$WORK_DIR/cfg' TALVEX_SCREEN_DUMP='$DUMP_FILE' $prefix '$bin' $*; echo \$? > '$EXIT_FILE'; sleep 30"
@@ -77,9 +78,9 @@ check_repaint() {
   tm kill-window -t "$TMUX_SESSION:ref" 2>/dev/null
   for i in $(seq 1 25); do
     if [ -s "$DUMP_FILE" ]; then
-      cp "$DUMP_FILE" "$WORK_DIR/repaint"
+      cp "$DUMP_FILE" "$DUMP_DIR/repaint"
       tm new-window -d -t "$TMUX_SESSION" -n ref \
-         "cat '$WORK_DIR/repaint'; tmux -L '$TMUX_SOCKET' wait-for -S repainted; sleep 30"
+         "cat '$DUMP_DIR/repaint'; tmux -L '$TMUX_SOCKET' wait-for -S repainted; sleep 30"
       timeout 5 tmux -L "$TMUX_SOCKET" wait-for repainted
       shown="$(screen_cells main)"
       if [ "$shown" = "$(screen_cells ref)" ]; then
@@ -94,7 +95,7 @@ check_repaint() {
   echo "Terminal:"; screen
   echo "Full repaint:"
   tm new-window -d -t "$TMUX_SESSION" -n ref \
-     "cat '$WORK_DIR/repaint'; tmux -L '$TMUX_SOCKET' wait-for -S repainted; sleep 30"
+     "cat '$DUMP_DIR/repaint'; tmux -L '$TMUX_SOCKET' wait-for -S repainted; sleep 30"
   timeout 5 tmux -L "$TMUX_SOCKET" wait-for repainted
   tm capture-pane -p -t "$TMUX_SESSION:ref"
   echo "Differing cells (terminal <, repaint >):"
@@ -126,6 +127,6 @@ wait_exit() {
 
 stop_talvex() {
   tm kill-server 2>/dev/null || true
-  rm -rf "$EXIT_FILE" "$WORK_DIR"
+  rm -rf "$EXIT_FILE" "$WORK_DIR" "$DUMP_DIR"
 }
 trap stop_talvex EXIT
