@@ -13,6 +13,8 @@ check_repaint || exit 1
 # The desktop's first row is background from its first column on.
 screen | sed -n 2p | grep -q "^░░" || { echo "FAIL: a stray cell on the desktop"; screen; exit 1; }
 keys y
+# The file-name indicator shows from the start: wait for the file itself.
+for i in $(seq 1 50); do [ -s "$WORK_DIR/cfg/talvex.cfg" ] && break; sleep 0.1; done
 wait_for "NONAME.DLG" || exit 1
 [ "$(head -c 4 "$WORK_DIR/cfg/talvex.cfg")" = "TTTT" ] || { echo "FAIL: talvex.cfg not written"; exit 1; }
 [ "$(stat -c %s "$WORK_DIR/cfg/talvex.cfg")" = "505" ] || { echo "FAIL: talvex.cfg size"; exit 1; }
