@@ -10,9 +10,14 @@
 #include "common/namelist.h"
 #include "common/recentre.h"
 #include "controls/designbutton.h"
+#include "controls/designclusters.h"
 #include "controls/designinputline.h"
 #include "controls/designinputlong.h"
 #include "controls/designlabel.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designmulticheck.h"
+#include "controls/designscrollbar.h"
 #include "controls/designstatictext.h"
 #include "design/designdialog.h"
 #include "design/dialogparams.h"
@@ -194,6 +199,25 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmAddInputLong:
         AddInputLong(CurrentDesign);
+        break;
+    case cmAddCheckBoxes:
+        AddCheckBoxes(CurrentDesign);
+        break;
+    case cmAddRadioButtons:
+        AddRadioButtons(CurrentDesign);
+        break;
+    case cmAddMultiCheckBoxes:
+        AddMultiCheckBoxes(CurrentDesign);
+        break;
+    case cmAddListBox:
+        AddListBox(CurrentDesign);
+        break;
+    case cmAddMemo:
+        AddMemo(CurrentDesign);
+        break;
+    case cmAddHScrollBar:
+    case cmAddVScrollBar:
+        AddScrollBar(CurrentDesign, event.message.command == cmAddVScrollBar);
         break;
     case cmSelectAll:
         SelectAll(CurrentDesign);

@@ -48,10 +48,7 @@ bool runButtonDialog(TDesignButton* b)
 {
     NormalizeTypeName(b->Rec.TypeName, "PButton", "TButton");
     NormalizeVarName(b->Rec.VarName);
-    TDialogData<TButtonRecord> data{b->Rec, &b->Extras};
-    if (RunControlDialog(NewButtonDialog(), data) != cmOK) return false;
-    b->Rec = data.Rec;
-    return true;
+    return RunRecordDialog(NewButtonDialog(), b->Rec, b->Extras);
 }
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "common/messages.h"
 #include "common/recentre.h"
+#include "controls/designlabel.h"
+#include "controls/labelling.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/app/program.h"
@@ -64,9 +66,10 @@ void FinishEdit(TView* v)
     focusAndSelectOnly(v);
 }
 
-void FinishAdd(TGroup* design, TView* v)
+void FinishAdd(TGroup* design, TView* v, TPoint shift)
 {
     PlaceNewControl(design, v);
+    if (shift.x != 0 || shift.y != 0) v->moveTo(v->origin.x + shift.x, v->origin.y + shift.y);
     FinishAddWith(design, v, {});
 }
 
@@ -79,4 +82,15 @@ void FinishAddWith(TGroup* design, TView* v, const std::vector<TView*>& companio
         if (design->state & sfActive) c->setState(sfActive, true);
     }
     focusAndSelectOnly(v, companions);
+}
+
+void AddNewLabel(TView* control, std::string_view text)
+{
+    if (text.empty() || !control || !control->owner) return;
+    AttachLabel(nullptr, text, control);
+    SelectionList.Insert(FindLabel(control));
+    TGroup* design = control->owner;
+    design->lock();
+    design->redraw();
+    design->unlock();
 }

@@ -11,6 +11,8 @@
 #include "controls/varnames.h"
 #include "tv/views/view.h"
 
+#include <functional>
+
 class TDesignControl {
 public:
     virtual ~TDesignControl() = default;
@@ -27,6 +29,11 @@ public:
     // False for the kinds "Add | Label" refuses (static text, history, a list
     // box's scroll bar).
     virtual bool MayHaveLabel() const { return true; }
+    // Once a design has been read: drops the links to views that are not
+    // controls of the same design (IsControl false) or that do not link
+    // back. False when the view cannot stay without the link it lost (a list
+    // box's scroll bar whose list box is missing).
+    virtual bool CheckLinks(const std::function<bool(const TView*)>& isControl) { return true; }
 };
 
 // The design control behind a view; null when it is none.

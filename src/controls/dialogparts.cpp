@@ -17,14 +17,15 @@ TView* InsertField(TDialog* d, TView* field, ushort hc, std::string_view labelTe
 }
 
 TInputLong* AddNumberWithPicker(TDialog* d, TInputLine* nameField, const TRect& valueBounds, ushort hc,
-                                TPoint pickerOrigin, TNameList* names, const TRect& valueLabelBounds)
+                                TPoint pickerOrigin, TNameList* names, const TRect& valueLabelBounds,
+                                ushort inputFlags, std::string_view valueLabel)
 {
-    auto* value = new TInputLong(valueBounds, 5, 0, 65535, ilHex);
+    auto* value = new TInputLong(valueBounds, 5, 0, 65535, inputFlags);
     value->helpCtx = hc;
     d->insert(value);
     d->insert(new TNamePicker(TRect(pickerOrigin.x, pickerOrigin.y, pickerOrigin.x + 3, pickerOrigin.y + 1),
                               nameField, value, names));
-    d->insert(new TLabel(valueLabelBounds, "Value", value));
+    d->insert(new TLabel(valueLabelBounds, valueLabel, value));
     return value;
 }
 

@@ -3,20 +3,20 @@
 // order of the fields of the kind's attribute record.
 #pragma once
 #include "common/language.h"
+#include "runtime/inputlong.h"
 #include "tv/base/point.h"
 #include "tv/base/types.h"
 
 #include <string_view>
 
 class TDialog;
-class TInputLine;
-class TInputLong;
 class TNameList;
 class TView;
 
 // Help contexts of the fields the Add/Edit dialogs share.
-const ushort hcHelpCtxField = 32, hcCommandField = 35, hcButtonTextField = 36,
-             hcButtonWidthField = 37, hcVarNameField = 52, hcExtraButton = 53, hcOptionsButton = 54;
+const ushort hcFieldNameField = 31, hcHelpCtxField = 32, hcCommandField = 35, hcButtonTextField = 36,
+             hcButtonWidthField = 37, hcLabelField = 50, hcVarNameField = 52, hcExtraButton = 53,
+             hcOptionsButton = 54;
 
 // Inserts Field with help context Hc and then its label (no label when
 // LabelText is empty); returns Field.
@@ -32,10 +32,11 @@ V* AddField(TDialog* d, V* field, ushort hc, std::string_view labelText, const T
 }
 
 // A name field with its number field: the number field (TInputLong, 5
-// digits, 0 to 65535, with hexadecimal input), then the 3-column name picker
-// at PickerOrigin over Names, then the number's "Value" label.
+// digits, 0 to 65535, with the input flags given), then the 3-column name
+// picker at PickerOrigin over Names, then the number's label.
 TInputLong* AddNumberWithPicker(TDialog* d, TInputLine* nameField, const TRect& valueBounds, ushort hc,
-                                TPoint pickerOrigin, TNameList* names, const TRect& valueLabelBounds);
+                                TPoint pickerOrigin, TNameList* names, const TRect& valueLabelBounds,
+                                ushort inputFlags = ilHex, std::string_view valueLabel = "Value");
 
 // The Options and Extra buttons (data: the options record, then the extras).
 void AddOptionsAndExtra(TDialog* d, const TRect& optionsBounds, const TRect& extraBounds, ushort defOptions,

@@ -25,7 +25,7 @@
 #include <cstdint>
 
 namespace {
-const ushort hcFieldNameField = 31, hcLabelField = 50, hcStringWidthField = 62, hcFieldWidthField = 63,
+const ushort hcStringWidthField = 62, hcFieldWidthField = 63,
              hcValidatorField = 67, hcHistoryIdField = 93;
 // Sent by the validator radio buttons to their dialog, the item in InfoPtr.
 const ushort cmValidatorChosen = 1006;

@@ -14,7 +14,7 @@
 #include "tv/views/dialog.h"
 
 namespace {
-const ushort hcFieldNameField = 31, hcLabelField = 50, hcStringWidthField = 62, hcFieldWidthField = 63,
+const ushort hcStringWidthField = 62, hcFieldWidthField = 63,
              hcLimitField = 76, hcLongFlagsField = 77, hcHistoryIdField = 93;
 const std::int32_t lowestLimit = -2147483647, highestLimit = 2147483647;
 } // namespace

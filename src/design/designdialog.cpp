@@ -48,14 +48,24 @@ TDesignDialog::TDesignDialog(TStream& s) : TWindowInit(nullptr), TDialog(s)
 void TDesignDialog::dropBadLinks()
 {
     // A label or history names one of the other controls, never itself, a
-    // fixed sub-view or another label or history; anything else comes from a
-    // damaged file and is forgotten.
+    // fixed sub-view or another label, history or owned scroll bar; anything
+    // else comes from a damaged file and is forgotten.
     for (TView* v : Controls()) {
         TDesignControl* c = AsDesignControl(v);
         TView* link = c ? c->LinkedView() : nullptr;
         if (!link) continue;
         TDesignControl* target = AsDesignControl(link);
         if (link == v || !IsControl(link) || !target || target->LinkedView()) c->Unlink();
+    }
+    // Scroll bars and the list boxes and memos that own them must name each
+    // other; a list box's scroll bar left without its owner goes.
+    auto isControl = [this](const TView* v) { return IsControl(v); };
+    std::vector<TView*> orphans;
+    for (TView* v : Controls())
+        if (TDesignControl* c = AsDesignControl(v); c && !c->CheckLinks(isControl)) orphans.push_back(v);
+    for (TView* v : orphans) {
+        remove(v);
+        TObject::destroy(v);
     }
 }
 

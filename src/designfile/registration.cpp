@@ -1,11 +1,17 @@
 #include "designfile/registration.h"
 
 #include "controls/designbutton.h"
+#include "controls/designclusters.h"
 #include "controls/designhistory.h"
 #include "controls/designinputline.h"
 #include "controls/designinputlong.h"
 #include "controls/designlabel.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designmulticheck.h"
+#include "controls/designscrollbar.h"
 #include "controls/designstatictext.h"
+#include "controls/listscrollbar.h"
 #include "design/designbackground.h"
 #include "design/designdialog.h"
 #include "editors/designvalidators.h"
@@ -36,4 +42,11 @@ void RegisterAllStreamTypes()
     registerType<TDesignRangeValidator>(DesignRangeValidatorType);
     registerType<TDesignFilterValidator>(DesignFilterValidatorType);
     registerType<TDesignLookupValidator>(DesignLookupValidatorType);
+    registerType<TDesignCheckBoxes>(DesignCheckBoxesType);
+    registerType<TDesignRadioButtons>(DesignRadioButtonsType);
+    registerType<TDesignMultiCheckBoxes>(DesignMultiCheckBoxesType);
+    registerType<TDesignListBox>(DesignListBoxType);
+    registerType<TDesignListScrollBar>(DesignListScrollBarType);
+    registerType<TDesignMemo>(DesignMemoType);
+    registerType<TDesignScrollBar>(DesignScrollBarType);
 }

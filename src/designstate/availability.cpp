@@ -8,9 +8,7 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 13> unbuilt = {
-    cmAddCheckBoxes, cmAddMultiCheckBoxes,
-    cmAddRadioButtons, cmAddListBox, cmAddMemo, cmAddHScrollBar, cmAddVScrollBar,
+constexpr std::array<ushort, 6> unbuilt = {
     cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource,
     cmLoadPascalResource};
 } // namespace

@@ -152,11 +152,13 @@ protected:
     }
 };
 
-// TView's record of a control: bounds, no cursor, grow mode, dmLimitLoY, no
-// help context, visible, then options and event mask.
-inline ByteWriter& viewRecord(ByteWriter& w, TRect r, unsigned growMode, unsigned options, unsigned eventMask)
+// TView's record of a control: bounds, cursor (none by default), grow mode,
+// dmLimitLoY, no help context, state (visible by default), then options and
+// event mask.
+inline ByteWriter& viewRecord(ByteWriter& w, TRect r, unsigned growMode, unsigned options, unsigned eventMask,
+                              TPoint cursor = {}, unsigned state = 0x0001)
 {
-    w.i16s({r.a.x, r.a.y, r.b.x - r.a.x, r.b.y - r.a.y, 0, 0}).u8(growMode).u8(0x20).u16(0).u16(0x0001);
+    w.i16s({r.a.x, r.a.y, r.b.x - r.a.x, r.b.y - r.a.y, cursor.x, cursor.y}).u8(growMode).u8(0x20).u16(0).u16(state);
     return w.u16(options).u16(eventMask);
 }
 
