@@ -89,7 +89,9 @@ void AddNewLabel(TView* control, std::string_view text)
     if (text.empty() || !control || !control->owner) return;
     AttachLabel(nullptr, text, control);
     SelectionList.Insert(FindLabel(control));
+    // Inserting the label focused it: the focus goes back to the control.
     TGroup* design = control->owner;
+    if (control->options & ofSelectable) design->setCurrent(control, TView::normalSelect);
     design->lock();
     design->redraw();
     design->unlock();
