@@ -123,8 +123,12 @@ void TDesignListScrollBar::handleEvent(TEvent& event)
 TDesignListScrollBar* InsertListScrollBar(TView* owner, const TRect& bounds)
 {
     if (!owner || !owner->owner) return nullptr;
+    TGroup* design = owner->owner;
     auto* bar = new TDesignListScrollBar(bounds, owner);
-    owner->owner->insert(bar);
+    // Inserting a selectable view focuses it; the focus stays where it was.
+    TView* focused = design->current;
+    design->insert(bar);
+    if (focused && design->current != focused) design->setCurrent(focused, TView::normalSelect);
     SelectionList.Insert(bar);
     return bar;
 }

@@ -37,6 +37,14 @@ protected:
         return v;
     }
 
+    // A new scroll bar joins the selection, which then allows no Edit
+    // selected; a click selects the control alone again, as a user does.
+    void selectByClick(TView* v)
+    {
+        click(v->origin + TPoint{1, 1});
+        runScript();
+    }
+
     // A cluster with Items in Columns at Origin, applied as its dialog's OK does.
     template <class C>
     C* addCluster(TPoint origin, std::initializer_list<const char*> items, int columns = 1)
@@ -58,6 +66,7 @@ protected:
         b->Rec.Columns = columns;
         b->Rec.Scrollbar = scrollBar ? 1 : 0;
         b->ApplyRecord(true);
+        selectByClick(b);
         return b;
     }
 
@@ -68,6 +77,7 @@ protected:
         m->Rec.FieldHeight = height;
         m->Rec.ScrollBars = scrollBars;
         m->ApplyRecord(true);
+        selectByClick(m);
         return m;
     }
 };
