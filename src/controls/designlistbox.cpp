@@ -160,6 +160,12 @@ TPalette& TDesignListBox::getPalette() const
     return ShowsSelected(this) ? selected : TListBox::getPalette();
 }
 
+void TDesignListBox::setState(ushort aState, bool enable)
+{
+    TView::setState(aState, enable);
+    if (aState & (sfSelected | sfActive | sfVisible)) drawView();
+}
+
 void TDesignListBox::sizeLimits(TPoint& min, TPoint& max)
 {
     min = {4, 2};

@@ -49,6 +49,9 @@ public:
 
     TPalette& getPalette() const override;
     void handleEvent(TEvent& event) override;
+    // The scroll bar stays in view when the list box is not active, as in
+    // the generated dialog.
+    void setState(ushort aState, bool enable) override;
     void sizeLimits(TPoint& min, TPoint& max) override;
 
     void Edit() override;

@@ -219,6 +219,8 @@ void TDesignMemo::ApplyRecord(bool resized)
     PlaceOwnedScrollBar(vScrollBar, this, Rec.ScrollBars & memoVScrollBar, VScrollBarBounds(), resized);
     PlaceOwnedScrollBar(hScrollBar, this, Rec.ScrollBars & memoHScrollBar, HScrollBarBounds(), resized);
     Rec.ScrollBars = static_cast<std::uint16_t>((vScrollBar ? memoVScrollBar : 0) | (hScrollBar ? memoHScrollBar : 0));
+    // The bars take the editor's range and steps.
+    update(ufView);
 }
 
 void TDesignMemo::Edit()

@@ -45,6 +45,8 @@ TDesignListScrollBar::TDesignListScrollBar(TStream& s) : TScrollBar(s)
     s.getPeerRef([this](TStreamable* p) { ListBox = dynamic_cast<TView*>(p); });
     options |= ofSelectable;
     growMode = 0;
+    // A bar stored while hidden is shown: it belongs to the design.
+    state |= sfVisible;
     // A thumb outside the bar's range comes only from a damaged file.
     maxVal = std::max(maxVal, minVal);
     value = std::clamp(value, minVal, maxVal);

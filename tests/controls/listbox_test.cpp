@@ -55,6 +55,10 @@ TEST_F(ListBoxTest, CtrlXAddsAListBoxWithItsLabelAndScrollBar)
     EXPECT_EQ(bar->options, ofSelectable);
     EXPECT_EQ(bar->growMode, 0);
     EXPECT_TRUE(bar->state & sfVisible);
+    // An inactive list box keeps its bar in view.
+    b->setState(sfActive, false);
+    EXPECT_TRUE(bar->state & sfVisible);
+    b->setState(sfActive, true);
     EXPECT_EQ(b->Rec.Scrollbar, 1);
     EXPECT_EQ(b->options, 0x1005);
     EXPECT_EQ(b->Rec.FieldName.get(), "Field1");
