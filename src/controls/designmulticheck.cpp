@@ -13,7 +13,7 @@
 
 namespace {
 const TClusterTypeNames multiNames{"PMultiCheckboxes", "TMultiCheckboxes"};
-const ushort hcStates = 94;
+const ushort hcMultiStates = 94;
 const int maxClusterWidth = 80;
 
 // Bits of each box for the four choices of BitsPerBox.
@@ -121,10 +121,10 @@ TDialog* NewMultiCheckBoxesDialog()
     auto* characters = new TLiteralInputLine(TRect(37, 15, 63, 16), 255);
     // At least two characters: one for each of two states.
     characters->setValidator(new TPXPictureValidator("@@*@", false));
-    AddField(d, characters, hcStates, "~C~haracters", TRect(36, 14, 47, 15));
+    AddField(d, characters, hcMultiStates, "~C~haracters", TRect(36, 14, 47, 15));
     auto* bits = new TMultiCheckBoxes(TRect(37, 16, 55, 17), new TSItem("~B~its Per Box", nullptr), 4, cfTwoBits,
                                       "1842");
-    AddField(d, bits, hcStates, "", TRect());
+    AddField(d, bits, hcMultiStates, "", TRect());
     AddOptionsAndExtra(d, TRect(37, 18, 48, 20), TRect(37, 20, 48, 22), clusterDefOptions, clusterDefEventMask);
     AddOkCancel(d, TRect(52, 18, 63, 20), TRect(52, 20, 63, 22));
     d->selectNext(false);

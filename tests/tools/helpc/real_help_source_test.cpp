@@ -50,8 +50,9 @@ const std::vector<int> requiredContexts = {1,  10, 24, 25, 26, 33,  48,  49,  61
                                            104, 105, 106, 113, 114, 115, 116, 117, 186, 200};
 
 // Help contexts of the fields of the controls' Add/Edit dialogs.
-const std::vector<int> fieldContexts = {31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 50,
-                                        52, 53, 54, 62, 63, 64, 66, 67, 72, 73, 74, 76, 77, 93};
+const std::vector<int> fieldContexts = {31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 50,
+                                        52, 53, 54, 62, 63, 64, 66, 67, 72, 73, 74, 76, 77, 80, 81, 82, 92, 93,
+                                        94, 175};
 
 class RealHelpSource : public ::testing::Test {
 protected:
