@@ -183,12 +183,7 @@ void TDesignListBox::handleEvent(TEvent& event)
         }
         return;
     }
-    if (event.what == evBroadcast && event.message.command == cmScrollBarRemoved && vScrollBar &&
-        event.message.infoPtr == vScrollBar) {
-        ScrollBarRemoved(vScrollBar);
-        clearEvent(event);
-        return;
-    }
+    if (AnswerScrollBarRemoved(*this, *this, event)) return;
     AnswerCommonProtocol(*this, *this, Rec, &Extras, event);
 }
 

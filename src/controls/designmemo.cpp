@@ -181,12 +181,7 @@ void TDesignMemo::sizeLimits(TPoint& min, TPoint& max)
 void TDesignMemo::handleEvent(TEvent& event)
 {
     TMemo::handleEvent(event);
-    if (event.what == evBroadcast && event.message.command == cmScrollBarRemoved && event.message.infoPtr &&
-        (event.message.infoPtr == vScrollBar || event.message.infoPtr == hScrollBar)) {
-        ScrollBarRemoved(static_cast<TScrollBar*>(event.message.infoPtr));
-        clearEvent(event);
-        return;
-    }
+    if (AnswerScrollBarRemoved(*this, *this, event)) return;
     AnswerCommonProtocol(*this, *this, Rec, &Extras, event);
 }
 

@@ -12,6 +12,16 @@ namespace {
 TScrollBarOwner* ownerOf(TView* v) { return dynamic_cast<TScrollBarOwner*>(v); }
 } // namespace
 
+bool AnswerScrollBarRemoved(TView& owner, TScrollBarOwner& bars, TEvent& event)
+{
+    if (event.what != evBroadcast || event.message.command != cmScrollBarRemoved) return false;
+    auto* bar = static_cast<const TScrollBar*>(event.message.infoPtr);
+    if (!bars.OwnsScrollBar(bar)) return false;
+    bars.ScrollBarRemoved(bar);
+    owner.clearEvent(event);
+    return true;
+}
+
 TDesignListScrollBar::TDesignListScrollBar(const TRect& bounds, TView* owner) : TScrollBar(bounds), ListBox(owner)
 {
     options = ofSelectable;

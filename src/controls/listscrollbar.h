@@ -23,6 +23,10 @@ public:
     virtual bool OwnsScrollBar(const TScrollBar* bar) const = 0;
 };
 
+// The owner's answer to cmScrollBarRemoved: when the bar named is one of
+// its own, it forgets it and the event is cleared. True when answered.
+bool AnswerScrollBarRemoved(TView& owner, TScrollBarOwner& bars, TEvent& event);
+
 class TDesignListScrollBar : public TScrollBar, public TDesignControl {
 public:
     // A bar for Owner (a TScrollBarOwner): Options ofSelectable only, grow

@@ -193,6 +193,19 @@ TEST_F(ListBoxTest, TheLinksAnswerTheDesignProtocol)
     EXPECT_EQ(b->Rec.Scrollbar, 0);
 }
 
+TEST_F(ListBoxTest, TheScrollBarCannotHaveALabel)
+{
+    auto* b = addListBox({3, 2}, 20, 6, true);
+    CurrentDesign->FocusControl(b->vScrollBar);
+    bool refused = false;
+    term->pushKey(kbCtrlL);
+    term->pushAction([&] { refused = onScreen("Selected view cannot have a label"); });
+    term->pushKey(kbEnter);
+    runScript();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(CurrentDesign->Controls().size(), 2u);
+}
+
 TEST_F(ListBoxTest, ScriptWithTheScrollBarFirstAndTheHeadOnTheFirstCommonLine)
 {
     auto* b = addListBox({3, 2}, 20, 6, true);
