@@ -4,6 +4,7 @@
 #include "kinds_support.h"
 
 #include "controls/designlabel.h"
+#include "designfile/newdesign.h"
 #include "tv/app/program.h"
 #include "tv/controls/checkboxes.h"
 #include "tv/views/desktop.h"
@@ -171,6 +172,19 @@ TEST_F(ListBoxTest, SelectAllAndDeleteLeaveAnEmptyDesignWhateverTheOrder)
     EXPECT_TRUE(CurrentDesign->Controls().empty());
     EXPECT_EQ(SelectionList.Count(), 0);
     EXPECT_EQ(CurrentDesign->current, nullptr);
+}
+
+TEST_F(ListBoxTest, NewDropsListBoxesAndMemosWithTheirBarsInAnyOrder)
+{
+    // The bar in front of its list box and one behind it.
+    addListBox({3, 2}, 20, 6, true);
+    auto* behind = addListBox({3, 9}, 10, 4, true);
+    CurrentDesign->remove(behind);
+    CurrentDesign->insertBefore(behind, CurrentDesign->first());
+    addMemo({30, 2}, 10, 4, memoVScrollBar | memoHScrollBar);
+    NewDesign();
+    EXPECT_TRUE(CurrentDesign->Controls().empty());
+    EXPECT_EQ(SelectionList.Count(), 0);
 }
 
 TEST_F(ListBoxTest, TheLinksAnswerTheDesignProtocol)
