@@ -60,8 +60,7 @@ before="$(screen)"
 keys F2
 wait_for "Save as" || exit 1
 keys kinds Enter
-full="$(echo "$WORK_DIR/kinds.DLG" | tr '[:lower:]' '[:upper:]')"
-wait_for "$full" || exit 1
+wait_for "$WORK_DIR/kinds.DLG" || exit 1
 [ -f "$WORK_DIR/kinds.DLG" ] || { echo "FAIL: kinds.DLG not written"; ls -l "$WORK_DIR"; exit 1; }
 # The design dialog's record (after the signature, its type and its view
 # record) counts its sub-views: the eight controls, the background and the frame.
@@ -74,7 +73,7 @@ code=$(wait_exit)
 # Second start with the name: the same controls at the same places.
 tm kill-server 2>/dev/null
 start_talvex "$1" kinds
-wait_for "KINDS.DLG" || exit 1
+wait_for "kinds.DLG" || exit 1
 wait_for "Cherry" || exit 1
 for t in Apple Banana Cherry "Item 1"; do
   [ "$(echo "$before" | grep -nF "$t" | head -1 | cut -d: -f1)" = "$(row_of "$t")" ] \
