@@ -1,5 +1,7 @@
 #include "controls/dialogparts.h"
 
+#include "common/literalinput.h"
+#include "common/namelist.h"
 #include "controls/namepicker.h"
 #include "editors/extrabutton.h"
 #include "editors/optionsbutton.h"
@@ -44,4 +46,21 @@ void AddOkCancel(TDialog* d, const TRect& okBounds, const TRect& cancelBounds)
 {
     d->insert(new TButton(okBounds, "O~k~", cmOK, bfDefault));
     d->insert(new TButton(cancelBounds, "Cancel", cmCancel, bfNormal));
+}
+
+void AddLabelAndSize(TDialog* d)
+{
+    AddField(d, new TLiteralInputLine(TRect(3, 2, 45, 3), 80), hcLabelField, "~L~abel", TRect(3, 1, 9, 2));
+    AddField(d, new TInputLong(TRect(17, 4, 25, 5), 6, 0, 80, ilBlankEqZero), hcNoContext, "Field ~W~idth",
+             TRect(3, 4, 15, 5));
+    AddField(d, new TInputLong(TRect(17, 5, 25, 6), 6, 0, 50, ilBlankEqZero), hcNoContext, "Field ~H~eight",
+             TRect(3, 5, 16, 6));
+}
+
+void AddHelpContextRow(TDialog* d, int row)
+{
+    auto* helpName = AddField(d, new TInputLine(TRect(3, row, 29, row + 1), 24), hcHelpCtxField, "Help ~C~ontext",
+                              TRect(3, row - 1, 16, row));
+    AddNumberWithPicker(d, helpName, TRect(30, row, 37, row + 1), hcHelpCtxField, TPoint{37, row}, HelpCtxNames,
+                        TRect(29, row - 1, 35, row), ilBlankEqZero);
 }

@@ -38,6 +38,15 @@ TInputLong* AddNumberWithPicker(TDialog* d, TInputLine* nameField, const TRect& 
                                 TPoint pickerOrigin, TNameList* names, const TRect& valueLabelBounds,
                                 ushort inputFlags = ilHex, std::string_view valueLabel = "Value");
 
+// The first fields of the list-box and memo dialogs: "~L~abel" (a text line
+// of 80 characters taking control characters after Ctrl-P), "Field ~W~idth"
+// (0 to 80) and "Field ~H~eight" (0 to 50), blank counting as 0.
+void AddLabelAndSize(TDialog* d);
+
+// "Help ~C~ontext" at Row (26 columns from column 3) with its number, picker
+// and "Value" label right of it, as the list-box and memo dialogs have them.
+void AddHelpContextRow(TDialog* d, int row);
+
 // The Options and Extra buttons (data: the options record, then the extras).
 void AddOptionsAndExtra(TDialog* d, const TRect& optionsBounds, const TRect& extraBounds, ushort defOptions,
                         ushort defEventMask);

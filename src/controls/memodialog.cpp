@@ -2,8 +2,6 @@
 #include "controls/designmemo.h"
 
 #include "common/language.h"
-#include "common/literalinput.h"
-#include "common/namelist.h"
 #include "controls/dialogparts.h"
 #include "tv/controls/checkboxes.h"
 #include "tv/controls/sitem.h"
@@ -16,11 +14,7 @@ const ushort hcMemoBufferSize = 80, hcMemoFieldNames = 81, hcMemoScrollBars = 82
 TDialog* NewMemoDialog()
 {
     auto* d = new TDialog(TRect(16, 1, 64, 21), "Add/Edit Memo Field");
-    AddField(d, new TLiteralInputLine(TRect(3, 2, 45, 3), 80), hcLabelField, "~L~abel", TRect(3, 1, 9, 2));
-    AddField(d, new TInputLong(TRect(17, 4, 25, 5), 6, 0, 80, ilBlankEqZero), hcNoContext, "Field ~W~idth",
-             TRect(3, 4, 15, 5));
-    AddField(d, new TInputLong(TRect(17, 5, 25, 6), 6, 0, 50, ilBlankEqZero), hcNoContext, "Field ~H~eight",
-             TRect(3, 5, 16, 6));
+    AddLabelAndSize(d);
     AddField(d, new TInputLong(TRect(17, 6, 25, 7), 6, 1, 65535, ilHex), hcMemoBufferSize, "~B~uffer Size",
              TRect(3, 6, 15, 7));
     AddField(d, new TCheckBoxes(TRect(26, 4, 45, 6), new TSItem("~V~ Scrollbar", new TSItem("~H~ Scrollbar", nullptr))),
@@ -31,10 +25,7 @@ TDialog* NewMemoDialog()
              TRect(3, 10, 22, 11));
     AddField(d, new TInputLine(TRect(3, 13, 29, 14), 24), hcTypeNameField, TypeNameLabel(), TRect(3, 12, 16, 13));
     AddField(d, new TInputLine(TRect(3, 15, 29, 16), 24), hcVarNameField, "~V~ariable Name", TRect(3, 14, 23, 15));
-    auto* helpName =
-        AddField(d, new TInputLine(TRect(3, 17, 29, 18), 24), hcHelpCtxField, "Help ~C~ontext", TRect(3, 16, 16, 17));
-    AddNumberWithPicker(d, helpName, TRect(30, 17, 37, 18), hcHelpCtxField, TPoint{37, 17}, HelpCtxNames,
-                        TRect(29, 16, 35, 17), ilBlankEqZero);
+    AddHelpContextRow(d, 17);
     AddOptionsAndExtra(d, TRect(33, 8, 44, 10), TRect(33, 10, 44, 12), memoDefOptions, memoDefEventMask);
     AddOkCancel(d, TRect(33, 12, 44, 14), TRect(33, 14, 44, 16));
     d->selectNext(false);
