@@ -211,7 +211,8 @@ void TDesignListBox::ApplyRecord(bool moved)
     growTo(Rec.Width, Rec.Height);
     Rec.Width = size.x;
     Rec.Height = size.y;
-    numCols = static_cast<short>(std::clamp<int>(Rec.Columns, 1, maxListColumns));
+    const std::int32_t columns = Rec.Columns; // a copy: packed fields cannot bind to references
+    numCols = static_cast<short>(std::clamp<int>(columns, 1, maxListColumns));
     LastFocused = 0;
     NewSampleList();
     PlaceOwnedScrollBar(vScrollBar, this, Rec.Scrollbar == 1, ScrollBarBounds(), moved);

@@ -60,7 +60,7 @@ TEST_F(ListBoxTest, CtrlXAddsAListBoxWithItsLabelAndScrollBar)
     b->setState(sfActive, false);
     EXPECT_TRUE(bar->state & sfVisible);
     b->setState(sfActive, true);
-    EXPECT_EQ(b->Rec.Scrollbar, 1);
+    EXPECT_EQ(std::uint16_t{b->Rec.Scrollbar}, 1);
     EXPECT_EQ(b->options, 0x1005);
     EXPECT_EQ(b->Rec.FieldName.get(), "Field1");
     EXPECT_EQ(b->Rec.TypeName.get(), "PListBox");
@@ -110,7 +110,7 @@ TEST_F(ListBoxTest, UncheckingScrollbarRemovesTheBarAndCheckingMakesOneAgain)
     auto* b = addListBox({3, 2}, 20, 6, true);
     editField(4, " ");
     EXPECT_EQ(b->vScrollBar, nullptr);
-    EXPECT_EQ(b->Rec.Scrollbar, 0);
+    EXPECT_EQ(std::uint16_t{b->Rec.Scrollbar}, 0);
     EXPECT_EQ(CurrentDesign->Controls().size(), 1u);
     editField(4, " ");
     ASSERT_NE(barOf(b), nullptr);
@@ -140,7 +140,7 @@ TEST_F(ListBoxTest, DeletingTheScrollBarLeavesTheListBoxWithoutOne)
     key(kbCtrlDel);
     ASSERT_EQ(CurrentDesign->Controls().size(), 1u);
     EXPECT_EQ(b->vScrollBar, nullptr);
-    EXPECT_EQ(b->Rec.Scrollbar, 0);
+    EXPECT_EQ(std::uint16_t{b->Rec.Scrollbar}, 0);
     // Its dialog shows the box unchecked.
     CurrentDesign->FocusControl(b);
     ushort checked = 1;
@@ -204,7 +204,7 @@ TEST_F(ListBoxTest, TheLinksAnswerTheDesignProtocol)
     // The owner forgets a bar that is removed.
     EXPECT_EQ(message(CurrentDesign, evBroadcast, cmScrollBarRemoved, bar), b);
     EXPECT_EQ(b->vScrollBar, nullptr);
-    EXPECT_EQ(b->Rec.Scrollbar, 0);
+    EXPECT_EQ(std::uint16_t{b->Rec.Scrollbar}, 0);
 }
 
 TEST_F(ListBoxTest, TheScrollBarCannotHaveALabel)

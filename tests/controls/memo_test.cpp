@@ -52,7 +52,7 @@ TEST_F(MemoTest, CtrlMAddsAMemoWithBothScrollBars)
     auto* label = dynamic_cast<TDesignLabel*>(controls[0]);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->link, m);
-    EXPECT_EQ(m->Rec.ScrollBars, 3);
+    EXPECT_EQ(std::uint16_t{m->Rec.ScrollBars}, 3);
     EXPECT_EQ(m->Rec.LengthFieldName.get(), "Field1");
     EXPECT_EQ(m->Rec.TextFieldName.get(), "Field2");
     EXPECT_EQ(std::int32_t{m->Rec.BufferSize}, 255);
@@ -100,7 +100,7 @@ TEST_F(MemoTest, ClearingABarRemovesItAndItsNameFromTheScript)
     editField(4, "", {kbDown, kbSpace});
     EXPECT_EQ(m->hScrollBar, nullptr);
     ASSERT_NE(vBar(m), nullptr);
-    EXPECT_EQ(m->Rec.ScrollBars, memoVScrollBar);
+    EXPECT_EQ(std::uint16_t{m->Rec.ScrollBars}, memoVScrollBar);
     EXPECT_EQ(CurrentDesign->Controls().size(), 2u);
     const std::string s = scriptOf(m);
     EXPECT_EQ(s.substr(s.size() - 20), "  255 \"Control\" \"\"\r\n");
@@ -145,7 +145,7 @@ TEST_F(MemoTest, DeletingTheMemoTakesItsBarsAndLabelAndABarAloneLeavesTheMemo)
     SelectionList.SelectOnly(h);
     key(kbCtrlDel);
     EXPECT_EQ(m->hScrollBar, nullptr);
-    EXPECT_EQ(m->Rec.ScrollBars, memoVScrollBar);
+    EXPECT_EQ(std::uint16_t{m->Rec.ScrollBars}, memoVScrollBar);
     addLabel(m, "~N~otes");
     CurrentDesign->FocusControl(m);
     SelectionList.SelectOnly(m);
@@ -166,7 +166,7 @@ TEST_F(MemoTest, AnswersTheDesignProtocol)
     TScrollBar* v = m->vScrollBar;
     EXPECT_EQ(message(CurrentDesign, evBroadcast, cmScrollBarRemoved, v), m);
     EXPECT_EQ(m->vScrollBar, nullptr);
-    EXPECT_EQ(m->Rec.ScrollBars, memoHScrollBar);
+    EXPECT_EQ(std::uint16_t{m->Rec.ScrollBars}, memoHScrollBar);
 }
 
 } // namespace

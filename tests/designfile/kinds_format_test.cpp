@@ -331,12 +331,12 @@ TEST_F(KindsFormatTest, EveryVersionLoadsListBoxesMemosAndScrollBarsWithTheirLin
         ASSERT_TRUE(bar && b && memoBar && m && s) << version;
         EXPECT_EQ(b->vScrollBar, bar) << version;
         EXPECT_EQ(bar->ListBox, b) << version;
-        EXPECT_EQ(b->Rec.Scrollbar, 1) << version;
+        EXPECT_EQ(std::uint16_t{b->Rec.Scrollbar}, 1) << version;
         EXPECT_EQ(b->range, 12) << version;
         EXPECT_EQ(m->vScrollBar, memoBar) << version;
         EXPECT_EQ(m->hScrollBar, nullptr) << version;
         EXPECT_EQ(memoBar->ListBox, m) << version;
-        EXPECT_EQ(m->Rec.ScrollBars, memoVScrollBar) << version;
+        EXPECT_EQ(std::uint16_t{m->Rec.ScrollBars}, memoVScrollBar) << version;
         // The design-time editor holds at most the buffer size.
         EXPECT_EQ(std::int32_t{m->Rec.BufferSize}, 100) << version;
         EXPECT_EQ(m->bufSize, 100u) << version;
@@ -394,7 +394,7 @@ TEST_F(KindsFormatTest, ASavedListBoxKeepsItsScrollBarAndDeletingItTakesTheBar)
     d->remove(loaded->vScrollBar);
     TObject::destroy(loaded->vScrollBar);
     EXPECT_EQ(loaded->vScrollBar, nullptr);
-    EXPECT_EQ(loaded->Rec.Scrollbar, 0);
+    EXPECT_EQ(std::uint16_t{loaded->Rec.Scrollbar}, 0);
     CurrentDesign = start;
     TObject::destroy(d);
 }
@@ -508,7 +508,7 @@ TEST_F(KindsFormatTest, ScrollBarLinksThatDoNotMatchAreDroppedAndOrphanBarsGo)
                 if (b->vScrollBar) {
                     EXPECT_EQ(dynamic_cast<TDesignListScrollBar*>(b->vScrollBar)->ListBox, b);
                 }
-                EXPECT_EQ(b->Rec.Scrollbar, b->vScrollBar ? 1 : 0) << c.what;
+                EXPECT_EQ(std::uint16_t{b->Rec.Scrollbar}, b->vScrollBar ? 1 : 0) << c.what;
             }
         }
         EXPECT_EQ(bars, c.listScrollBars) << c.what;
@@ -538,7 +538,7 @@ TEST_F(KindsFormatTest, AMemoNamingOneBarTwiceKeepsItOnce)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->vScrollBar, control<TDesignListScrollBar>(d, 0));
     EXPECT_EQ(m->hScrollBar, nullptr);
-    EXPECT_EQ(m->Rec.ScrollBars, memoVScrollBar);
+    EXPECT_EQ(std::uint16_t{m->Rec.ScrollBars}, memoVScrollBar);
     EXPECT_EQ(std::int32_t{m->Rec.BufferSize}, 0xFFFF);
     EXPECT_EQ(m->bufSize, 255u);
     TObject::destroy(d);
