@@ -3,7 +3,8 @@
 # radio buttons, multi-state check boxes, a list box with its scroll bar, a
 # memo, a horizontal and a vertical scroll bar. Each new one lands in the
 # dialog's bottom right corner and is moved away with the arrow keys; the
-# design is saved with F2, and a second start with its name shows them all.
+# design is saved with F2; a second start with its name shows them all, writes
+# their script records, and deletes them all.
 source "$(dirname "$0")/tmux.sh"
 
 # Screen row (1-based) of the first line showing TEXT; empty when none.
@@ -79,6 +80,21 @@ for t in Apple Banana Cherry "Item 1"; do
   [ "$(echo "$before" | grep -nF "$t" | head -1 | cut -d: -f1)" = "$(row_of "$t")" ] \
     || { echo "FAIL: '$t' moved"; screen; exit 1; }
 done
+# "Operations | Write script file..." to the name offered: one record per
+# control.
+keys M-p
+wait_for "Write script file" || exit 1
+keys p
+wait_for "Source Destination" || exit 1
+keys Enter
+wait_for "Save script file as" || exit 1
+keys Enter
+for i in $(seq 1 50); do [ -f "$WORK_DIR/kinds.SCP" ] && break; sleep 0.1; done
+heads="$(tr -d '\r' <"$WORK_DIR/kinds.SCP" | grep -E '^[0-9-]' | cut -c1-12 | tr '\n' '|')"
+# The list box's scroll bar comes right before it; the memo has no bars here.
+want='0  "TDialog"|8 "TCheckBox|9 "TRadioBut|10 "TMultiCh|13 "TScrollB|11 "TListBox|12 "TMemo" "|13 "TScrollB|13 "TScrollB|-1|'
+[ "$heads" = "$want" ] || { echo "FAIL: script heads '$heads'"; cat "$WORK_DIR/kinds.SCP"; exit 1; }
+
 # The loaded list box still owns its scroll bar and the memo and clusters
 # load whole: F4 selects all, Ctrl-Del (after the question) deletes all, and
 # F2 writes a design without any control.

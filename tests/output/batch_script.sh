@@ -39,7 +39,7 @@ expect_failure() { # outputfile word what
   [ ! -e "$1" ] || fail "$3: $1 was written"
 }
 
-for design in ONEBTN LABELLED QUOTING NOTITLE VERSION0 TEXTS; do
+for design in ONEBTN LABELLED QUOTING NOTITLE VERSION0 TEXTS KINDS; do
   run --script "$here/designs/$design.DLG" -o "$work/$design.SCP" --lang pascal
   expect_script "$work/$design.SCP" "$here/scripts/$design.SCP" "$design"
 done
@@ -48,6 +48,8 @@ run --script "$here/designs/LABELLED.DLG" --lang cpp -o "$work/cpp.SCP"
 expect_script "$work/cpp.SCP" "$here/scripts/LABELLED.cpp.SCP" "--lang cpp"
 run --script "$here/designs/TEXTS.DLG" --lang cpp -o "$work/textscpp.SCP"
 expect_script "$work/textscpp.SCP" "$here/scripts/TEXTS.cpp.SCP" "TEXTS --lang cpp"
+run --script "$here/designs/KINDS.DLG" --lang cpp -o "$work/kinds-cpp.SCP"
+expect_script "$work/kinds-cpp.SCP" "$here/scripts/KINDS.cpp.SCP" "KINDS --lang cpp"
 
 # Without --lang the configuration's language counts: none means Pascal ...
 run --script "$here/designs/LABELLED.DLG" -o "$work/nocfg.SCP"

@@ -48,6 +48,10 @@ TEST_F(ScriptFileTest, FixtureDesignsGiveTheirHandWorkedScripts)
         // C++: no validators ("-1"), the C++ names, Options without the
         // ofVersion bits.
         {"TEXTS.DLG", false, "TEXTS.cpp.SCP"},
+        // Clusters, a list box and a memo with the scroll bars they write,
+        // labels after their controls, a stand-alone scroll bar.
+        {"KINDS.DLG", true, "KINDS.SCP"},
+        {"KINDS.DLG", false, "KINDS.cpp.SCP"},
     };
     for (const Case& c : cases) {
         TargetLanguagePascal = c.pascal;
