@@ -22,7 +22,7 @@ namespace {
 
 using namespace dftest;
 
-class KindsDamageTest : public DesignFileTest {
+class KindsDamageTest : public ControlRecordsTest {
 protected:
     template <class V>
     V* place(V* v, TPoint origin)

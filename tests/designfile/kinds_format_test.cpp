@@ -184,7 +184,7 @@ Bytes scrollBarRecord(int version, TRect r, std::string_view label = "")
     return w.bytes;
 }
 
-class KindsFormatTest : public DesignFileTest {
+class KindsFormatTest : public ControlRecordsTest {
 protected:
     // Puts V at Origin in front of all controls.
     template <class V>
