@@ -1,10 +1,16 @@
-// Every field of the Add/Edit dialogs of static texts, input lines and
-// long-integer lines, of the validator dialogs and of the Color Selection
-// dialog has a topic in the compiled help file.
+// Every field of the Add/Edit dialogs of static texts, input lines,
+// long-integer lines, clusters, list boxes, memos and scroll bars, of the
+// validator dialogs and of the Color Selection dialog has a topic in the
+// compiled help file.
 #include "controls/designbutton.h"
+#include "controls/designclusters.h"
 #include "controls/designinputline.h"
 #include "controls/designinputlong.h"
 #include "controls/designlabel.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designmulticheck.h"
+#include "controls/designscrollbar.h"
 #include "controls/designstatictext.h"
 #include "editors/colorselect.h"
 #include "editors/designvalidators.h"
@@ -67,6 +73,12 @@ TEST_F(FieldHelpTest, EveryFieldOfTheNewDialogsHasATopic)
         {"filter", NewFilterValidatorDialog()},
         {"lookup", NewLookupValidatorDialog()},
         {"colours", NewColorSelectionDialog(nullptr, nullptr)},
+        {"check boxes", NewClusterDialog(CheckBoxesKind)},
+        {"radio buttons", NewClusterDialog(RadioButtonsKind)},
+        {"multi-state check boxes", NewMultiCheckBoxesDialog()},
+        {"list box", NewListBoxDialog()},
+        {"memo", NewMemoDialog()},
+        {"scroll bar", NewScrollBarDialog()},
     };
     const std::string name = FindHelpFile();
     ASSERT_FALSE(name.empty());
