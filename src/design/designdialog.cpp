@@ -9,6 +9,7 @@
 #include "controls/designcontrol.h"
 #include "controls/normalizetypename.h"
 #include "design/designbackground.h"
+#include "design/linkedviews.h"
 #include "designstate/selection.h"
 #include "tv/app/program.h"
 #include "tv/views/desktop.h"
@@ -63,10 +64,7 @@ void TDesignDialog::dropBadLinks()
     std::vector<TView*> orphans;
     for (TView* v : Controls())
         if (TDesignControl* c = AsDesignControl(v); c && !c->CheckLinks(isControl)) orphans.push_back(v);
-    for (TView* v : orphans) {
-        remove(v);
-        TObject::destroy(v);
-    }
+    DisposeViews(this, orphans);
 }
 
 TStreamable* TDesignDialog::load(TStream& s) { return new TDesignDialog(s); }

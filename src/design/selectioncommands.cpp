@@ -2,6 +2,7 @@
 
 #include "common/commands.h"
 #include "design/designdialog.h"
+#include "design/linkedviews.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/dialogs/msgbox.h"
@@ -23,11 +24,12 @@ void SelectAll(TDesignDialog* design)
 }
 
 namespace {
+// The views left behind keep no reference to V (a scroller of a damaged
+// file may name a scroll bar that is deleted).
 void dispose(TDesignDialog* design, TView* v)
 {
-    design->remove(v);
     SelectionList.Remove(v);
-    TObject::destroy(v);
+    DisposeViews(design, {v});
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "controls/designmulticheck.h"
 #include "controls/designscrollbar.h"
 #include "controls/labelling.h"
+#include "design/selectioncommands.h"
 #include "designfile/mergedesign.h"
 #include "designfile/savedesign.h"
 #include "designstate/selection.h"
@@ -525,6 +526,34 @@ TEST_F(KindsFormatTest, ScrollBarLinksThatDoNotMatchAreDroppedAndOrphanBarsGo)
         }
         TObject::destroy(d);
     }
+}
+
+TEST_F(KindsFormatTest, ALabelNamingAnOrphanBarLosesItsLinkWhenTheBarGoes)
+{
+    // The bar names no owner, so it goes; the label that names it stays,
+    // named after nothing, and can be drawn and deleted.
+    ByteWriter label;
+    label.u16(504);
+    viewRecord(label, TRect(22, 1, 29, 2), 0x20, 0x0031, 0x0311);
+    label.str("~B~ar").u16(1).field("~B~ar", 80).field("PLabel", 24);
+    ByteWriter controls;
+    controls.append(listScrollBarRecord(TRect(23, 2, 24, 8), 0, 11, 5));
+    controls.append(label.bytes);
+    TDesignDialog* d = readControls(3, controls.bytes, 2);
+    ASSERT_NE(d, nullptr);
+    auto all = d->Controls();
+    ASSERT_EQ(all.size(), 1u);
+    auto* l = dynamic_cast<TDesignLabel*>(all[0]);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->link, nullptr);
+    d->drawView();
+    TDesignDialog* start = CurrentDesign;
+    CurrentDesign = d;
+    SelectionList.SelectOnly(l);
+    DeleteSelected(d);
+    EXPECT_TRUE(d->Controls().empty());
+    CurrentDesign = start;
+    TObject::destroy(d);
 }
 
 TEST_F(KindsFormatTest, AMemoNamingOneBarTwiceKeepsItOnce)
