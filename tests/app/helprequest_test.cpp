@@ -5,7 +5,6 @@
 #include "support/designerapp.h"
 #include "support/screentext.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -16,13 +15,7 @@ protected:
     void SetUp() override
     {
         DesignerTest::SetUp();
-        const char* bin = std::getenv("TALVEX_BINARY_DIR");
-        ProgramDir = bin ? bin : TALVEX_BUILD_DIR;
-    }
-    void TearDown() override
-    {
-        ProgramDir.clear();
-        DesignerTest::TearDown();
+        useBuiltHelpFile();
     }
 };
 

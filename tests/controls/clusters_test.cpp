@@ -62,9 +62,7 @@ TEST_F(ClusterTest, EmptyLinesGiveOneBlankItemAndCancelAddsNothing)
     term->pushKey(kbCtrlR);
     term->pushKey(kbEnter);
     runScript();
-    auto controls = CurrentDesign->Controls();
-    ASSERT_EQ(controls.size(), 1u);
-    auto* r = dynamic_cast<TDesignRadioButtons*>(controls[0]);
+    auto* r = onlyControl<TDesignRadioButtons>();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->itemCount(), 1);
     EXPECT_EQ(r->itemText(0), " ");
@@ -249,9 +247,7 @@ TEST_F(MultiCheckTest, ANewOneHasTwoStatesOfOneBitAndWritesThem)
     term->pushText("Two");
     term->pushKey(kbEnter);
     runScript();
-    auto controls = CurrentDesign->Controls();
-    ASSERT_EQ(controls.size(), 1u);
-    auto* m = dynamic_cast<TDesignMultiCheckBoxes*>(controls[0]);
+    auto* m = onlyControl<TDesignMultiCheckBoxes>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->selRange, 2);
     EXPECT_EQ(m->flags, cfOneBit);
@@ -309,9 +305,7 @@ TEST_F(MultiCheckTest, TheBitsPerBoxBoxCyclesThroughOneTwoFourEight)
     runScript();
     const char* digits[] = {"[2]BitsPerBox", "[4]BitsPerBox", "[8]BitsPerBox", "[1]BitsPerBox"};
     for (int i = 0; i < 4; ++i) EXPECT_NE(shown[i].find(digits[i]), std::string::npos) << i;
-    auto controls = CurrentDesign->Controls();
-    ASSERT_EQ(controls.size(), 1u);
-    auto* m = dynamic_cast<TDesignMultiCheckBoxes*>(controls[0]);
+    auto* m = onlyControl<TDesignMultiCheckBoxes>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(std::int32_t{m->Attr.Rec.BitsPerBox}, 3);
     EXPECT_EQ(m->flags, cfTwoBits);
@@ -343,9 +337,7 @@ TEST_F(MultiCheckTest, FewerThanTwoCharactersKeepTheDialogOpen)
     term->pushText("-+*");
     term->pushKey(kbEnter);
     runScript();
-    auto controls = CurrentDesign->Controls();
-    ASSERT_EQ(controls.size(), 1u);
-    auto* m = dynamic_cast<TDesignMultiCheckBoxes*>(controls[0]);
+    auto* m = onlyControl<TDesignMultiCheckBoxes>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->states, "-+*");
     EXPECT_EQ(m->selRange, 2);

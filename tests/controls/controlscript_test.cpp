@@ -21,15 +21,6 @@ protected:
         button->ApplyRecord();
         label = addLabel(button, "~B~utton");
     }
-    // What the script writer gets for one view: its record, then its labels'.
-    std::string scriptOf(TView* v)
-    {
-        TStringScriptSink out;
-        TScriptTarget target(out);
-        message(CurrentDesign, evBroadcast, cmWriteScript, v);
-        message(CurrentDesign, evBroadcast, cmWriteLinkedScript, v);
-        return out.text;
-    }
 };
 
 TEST_F(ControlScriptTest, AButtonAndItsLabelInPascal)

@@ -24,7 +24,6 @@
 #include "tv/stream/bufstream.h"
 #include "tv/views/dialog.h"
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -34,12 +33,10 @@ protected:
     void SetUp() override
     {
         DesignerTest::SetUp();
-        const char* bin = std::getenv("TALVEX_BINARY_DIR");
-        ProgramDir = bin ? bin : TALVEX_BUILD_DIR;
+        useBuiltHelpFile();
     }
     void TearDown() override
     {
-        ProgramDir.clear();
         FieldCounter = 0; // the new input line counted a field
         DesignerTest::TearDown();
     }

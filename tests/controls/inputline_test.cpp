@@ -31,14 +31,6 @@ protected:
             if (auto* l = dynamic_cast<TDesignInputLine*>(v)) found = l;
         return found;
     }
-    std::string scriptOf(TView* v)
-    {
-        TStringScriptSink out;
-        TScriptTarget target(out);
-        message(CurrentDesign, evBroadcast, cmWriteScript, v);
-        message(CurrentDesign, evBroadcast, cmWriteLinkedScript, v);
-        return out.text;
-    }
     // Keys of the input line's dialog, which opens on the label: its text,
     // then the History ID (three fields on; Alt-H goes to Help Context).
     void typeLabelAndHistory(std::string_view label, std::string_view historyId)

@@ -259,9 +259,7 @@ TEST_F(ItemKeysTest, ArrowsMoveBetweenTheLinesAndOffTheBlock)
     EXPECT_TRUE(onMask);
     // Down from the sixteenth line: the field name.
     EXPECT_EQ(afterLast, 31);
-    auto controls = CurrentDesign->Controls();
-    ASSERT_EQ(controls.size(), 1u);
-    auto* c = dynamic_cast<TDesignCheckBoxes*>(controls[0]);
+    auto* c = onlyControl<TDesignCheckBoxes>();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->itemCount(), 2);
     EXPECT_EQ(c->itemText(1), "Two");

@@ -16,16 +16,6 @@
 
 class ControlKindTest : public DesignSurfaceTest {
 protected:
-    // What the script writer gets for one view: its record, then its labels'.
-    std::string scriptOf(TView* v)
-    {
-        TStringScriptSink out;
-        TScriptTarget target(out);
-        message(CurrentDesign, evBroadcast, cmWriteScript, v);
-        message(CurrentDesign, evBroadcast, cmWriteLinkedScript, v);
-        return out.text;
-    }
-
     // Puts V at Origin in front of all controls and focuses it.
     template <class V>
     V* place(V* v, TPoint origin)

@@ -3,7 +3,6 @@
 // directory.
 #include "kinds_support.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -22,13 +21,7 @@ protected:
     void SetUp() override
     {
         ControlKindTest::SetUp();
-        const char* bin = std::getenv("TALVEX_BINARY_DIR");
-        ProgramDir = bin ? bin : TALVEX_BUILD_DIR;
-    }
-    void TearDown() override
-    {
-        ProgramDir.clear();
-        ControlKindTest::TearDown();
+        useBuiltHelpFile();
     }
 };
 

@@ -25,14 +25,6 @@ protected:
         CurrentDesign->insert(t);
         return t;
     }
-    std::string scriptOf(TView* v)
-    {
-        TStringScriptSink out;
-        TScriptTarget target(out);
-        message(CurrentDesign, evBroadcast, cmWriteScript, v);
-        message(CurrentDesign, evBroadcast, cmWriteLinkedScript, v);
-        return out.text;
-    }
     // The dialog on the screen.
     static TDialog* openDialog() { return dynamic_cast<TDialog*>(TProgram::deskTop->current); }
 };

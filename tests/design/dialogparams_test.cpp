@@ -13,7 +13,6 @@
 #include "tv/views/dialog.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -393,13 +392,7 @@ protected:
     void SetUp() override
     {
         DialogParamsTest::SetUp();
-        const char* bin = std::getenv("TALVEX_BINARY_DIR");
-        ProgramDir = bin ? bin : TALVEX_BUILD_DIR;
-    }
-    void TearDown() override
-    {
-        ProgramDir.clear();
-        DialogParamsTest::TearDown();
+        useBuiltHelpFile();
     }
 };
 

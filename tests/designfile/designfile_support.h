@@ -230,6 +230,14 @@ protected:
         auto controls = d->Controls();
         return frontIndex < controls.size() ? dynamic_cast<T*>(controls[frontIndex]) : nullptr;
     }
+    // Puts V at Origin in front of all controls of the current design.
+    template <class V>
+    static V* place(V* v, TPoint origin)
+    {
+        v->moveTo(origin.x, origin.y);
+        CurrentDesign->insert(v);
+        return v;
+    }
 };
 
 } // namespace dftest

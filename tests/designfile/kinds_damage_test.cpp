@@ -24,13 +24,6 @@ using namespace dftest;
 
 class KindsDamageTest : public ControlRecordsTest {
 protected:
-    template <class V>
-    V* place(V* v, TPoint origin)
-    {
-        v->moveTo(origin.x, origin.y);
-        CurrentDesign->insert(v);
-        return v;
-    }
     // A design with one control of each kind, labels and owned scroll bars.
     Bytes designWithEveryKind()
     {

@@ -187,14 +187,6 @@ Bytes scrollBarRecord(int version, TRect r, std::string_view label = "")
 
 class KindsFormatTest : public ControlRecordsTest {
 protected:
-    // Puts V at Origin in front of all controls.
-    template <class V>
-    V* place(V* v, TPoint origin)
-    {
-        v->moveTo(origin.x, origin.y);
-        CurrentDesign->insert(v);
-        return v;
-    }
     template <class C>
     C* cluster(TPoint origin, const Strings& texts)
     {

@@ -82,14 +82,7 @@ for t in Apple Banana Cherry "Item 1"; do
 done
 # "Operations | Write script file..." to the name offered: one record per
 # control.
-keys M-p
-wait_for "Write script file" || exit 1
-keys p
-wait_for "Source Destination" || exit 1
-keys Enter
-wait_for "Save script file as" || exit 1
-keys Enter
-for i in $(seq 1 50); do [ -f "$WORK_DIR/kinds.SCP" ] && break; sleep 0.1; done
+write_script kinds || exit 1
 heads="$(tr -d '\r' <"$WORK_DIR/kinds.SCP" | grep -E '^[0-9-]' | cut -c1-12 | tr '\n' '|')"
 # The list box's scroll bar comes right before it; the memo has no bars here.
 want='0  "TDialog"|8 "TCheckBox|9 "TRadioBut|10 "TMultiCh|13 "TScrollB|11 "TListBox|12 "TMemo" "|13 "TScrollB|13 "TScrollB|-1|'

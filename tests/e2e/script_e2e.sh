@@ -9,14 +9,7 @@ cp "$fixtures/designs/ONEBTN.DLG" "$WORK_DIR/plan.DLG"
 start_talvex "$1" plan
 wait_for "plan.DLG" || exit 1
 
-keys M-p
-wait_for "Write script file" || exit 1
-keys p
-wait_for "Source Destination" || exit 1
-keys Enter
-wait_for "Save script file as" || exit 1
-keys Enter
-for i in $(seq 1 50); do [ -f "$WORK_DIR/plan.SCP" ] && break; sleep 0.1; done
+write_script plan || exit 1
 cmp "$WORK_DIR/plan.SCP" "$fixtures/scripts/ONEBTN.SCP" || { echo "FAIL: plan.SCP differs"; screen; exit 1; }
 
 keys M-p

@@ -56,14 +56,7 @@ echo "$hex" | grep -q "0302000003232323" || fail "no picture validator record"
 echo "$hex" | grep -q "0548656c6c6f71" || fail "no coloured text record"
 
 # Operations | Write script file, to the file offered (texts.SCP).
-keys M-p
-wait_for "Write script file" || exit 1
-keys p
-wait_for "Source Destination" || exit 1
-keys Enter
-wait_for "Save script file as" || exit 1
-keys Enter
-for i in $(seq 1 50); do [ -f "$WORK_DIR/texts.SCP" ] && break; sleep 0.1; done
+write_script texts || exit 1
 cmp "$WORK_DIR/texts.SCP" "$(dirname "$0")/text_input.SCP" || fail "texts.SCP differs from text_input.SCP"
 
 keys M-x

@@ -114,6 +114,22 @@ wait_for() {
   return 1
 }
 
+# "Operations | Write script file..." to the file offered, WORK_DIR/NAME.SCP
+# for the design NAME; waits up to 5 s for the file.
+write_script() {  # $1 = the design's name
+  local i
+  keys M-p
+  wait_for "Write script file" || return 1
+  keys p
+  wait_for "Source Destination" || return 1
+  keys Enter
+  wait_for "Save script file as" || return 1
+  keys Enter
+  for i in $(seq 1 50); do [ -f "$WORK_DIR/$1.SCP" ] && return 0; sleep 0.1; done
+  echo "FAIL: $1.SCP not written"; screen
+  return 1
+}
+
 # Waits up to 10 s for the program to end; prints its exit code.
 wait_exit() {
   local i

@@ -2,6 +2,7 @@
 #pragma once
 #include "app/config.h"
 #include "app/designerapp.h"
+#include "designstate/designstate.h"
 #include "support/headless.h"
 
 #include <cstdlib>
@@ -37,11 +38,18 @@ protected:
     }
     void TearDown() override
     {
+        ProgramDir.clear();
         app.reset();
         unsetenv("TALVEX_CONFIG_DIR");
         std::error_code ec;
         std::filesystem::remove_all(configDir, ec);
         HeadlessTest::TearDown();
+    }
+    // F1 reads the help file built beside the program.
+    static void useBuiltHelpFile()
+    {
+        const char* bin = std::getenv("TALVEX_BINARY_DIR");
+        ProgramDir = bin ? bin : TALVEX_BUILD_DIR;
     }
     void run() { app->processPendingEvents(); }
     // Gives the application a command and runs until nothing is pending.

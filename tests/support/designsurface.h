@@ -1,7 +1,9 @@
 // Helpers of the design-surface tests: controls put straight into the
 // design dialog, and mouse and key input in the dialog's own coordinates.
 #pragma once
+#include "common/commands.h"
 #include "common/language.h"
+#include "common/scriptsink.h"
 #include "controls/designbutton.h"
 #include "controls/designlabel.h"
 #include "design/designdialog.h"
@@ -118,5 +120,22 @@ protected:
     {
         term->pushKey(code, shift);
         runScript();
+    }
+    // The design's only control as a V; null when there are more, none, or
+    // it is of another kind.
+    template <class V>
+    V* onlyControl()
+    {
+        auto controls = CurrentDesign->Controls();
+        return controls.size() == 1 ? dynamic_cast<V*>(controls[0]) : nullptr;
+    }
+    // What the script writer gets for one view: its record, then its labels'.
+    std::string scriptOf(TView* v)
+    {
+        TStringScriptSink out;
+        TScriptTarget target(out);
+        message(CurrentDesign, evBroadcast, cmWriteScript, v);
+        message(CurrentDesign, evBroadcast, cmWriteLinkedScript, v);
+        return out.text;
     }
 };
