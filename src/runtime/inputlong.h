@@ -4,6 +4,11 @@
 #pragma once
 #include "tv/controls/inputline.h"
 
+// Included after <tvision/tv.h>, where TInputLine names the classic input
+// line, TInputLong still derives from our own.
+#pragma push_macro("TInputLine")
+#undef TInputLine
+
 const ushort ilHex = 0x0001;         // "$" hex input allowed; the range message shows hex forms too
 const ushort ilBlankEqZero = 0x0002; // an empty field counts as 0
 const ushort ilDisplayHex = 0x0004;  // setData shows the hex form (implies ilHex)
@@ -39,3 +44,5 @@ protected:
 
 // The stream type number of TInputLong.
 const ushort InputLongType = 711;
+
+#pragma pop_macro("TInputLine")

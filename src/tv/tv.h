@@ -55,6 +55,7 @@
 
 #include "tv/controls/button.h"
 #include "tv/controls/checkboxes.h"
+#include "tv/controls/classicinputline.h"
 #include "tv/controls/cluster.h"
 #include "tv/controls/ctrltoarrow.h"
 #include "tv/controls/histlist.h"

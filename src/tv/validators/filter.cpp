@@ -4,6 +4,11 @@
 
 TFilterValidator::TFilterValidator(const TCharSet& aValidChars) : validChars(aValidChars) {}
 
+TFilterValidator::TFilterValidator(const char* aValidChars)
+{
+    for (const char* p = aValidChars; p && *p; ++p) validChars += *p;
+}
+
 TFilterValidator::TFilterValidator(TStream& s) : TValidator(s)
 {
     s.read(validChars.bytes.data(), validChars.bytes.size());

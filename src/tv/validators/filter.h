@@ -6,6 +6,8 @@
 class TFilterValidator : public TValidator {
 public:
     explicit TFilterValidator(const TCharSet& aValidChars);
+    // The classic form: every character of the string is valid.
+    explicit TFilterValidator(const char* aValidChars);
 
     TCharSet validChars;
 

@@ -1,0 +1,6 @@
+// korvun1 SCRIPT OUTPUT ERRORLOG: type 1 C++ source (the dialog-building
+// function and the data record) from a Talvex script.
+#include "converter/converter.h"
+#include "cppsource.h"
+
+int main(int argc, char** argv) { return converter::RunSourceConverter(argc, argv, korvun::FunctionSource); }
