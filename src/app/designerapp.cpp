@@ -35,6 +35,7 @@
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "output/scriptcommand.h"
+#include "output/sourcecommand.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
 #include "tv/menus/menubar.h"
@@ -227,6 +228,10 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmWriteScriptFile:
         WriteScriptCommand();
+        break;
+    case cmWriteSource1:
+    case cmWriteSource2:
+        WriteSourceCommand(event.message.command);
         break;
     default:
         return;

@@ -8,8 +8,8 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 6> unbuilt = {
-    cmTry, cmOrder, cmWriteSource1, cmWriteSource2, cmWriteResource,
+constexpr std::array<ushort, 4> unbuilt = {
+    cmTry, cmOrder, cmWriteResource,
     cmLoadPascalResource};
 } // namespace
 

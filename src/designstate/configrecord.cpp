@@ -23,12 +23,13 @@ const char* const ConfigDirVariable = "TALVEX_CONFIG_DIR";
 TConfigRecord DefaultConfigRecord()
 {
     TConfigRecord r;
-    r.ConvPasSource1.set("lemnax1.exe");
-    r.ConvPasSource2.set("lemnax2.exe");
-    r.ConvPasResource.set("lemnaxr.exe");
-    r.ConvCppSource1.set("korvun1.exe");
-    r.ConvCppSource2.set("korvun2.exe");
-    r.ConvCppResource.set("korvunr.exe");
+    // The programs lie beside the designer and have no ".exe" on Linux.
+    r.ConvPasSource1.set("lemnax1");
+    r.ConvPasSource2.set("lemnax2");
+    r.ConvPasResource.set("lemnaxr");
+    r.ConvCppSource1.set("korvun1");
+    r.ConvCppSource2.set("korvun2");
+    r.ConvCppResource.set("korvunr");
     return r;
 }
 

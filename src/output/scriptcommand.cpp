@@ -18,10 +18,10 @@
 
 namespace fs = std::filesystem;
 
-std::string DefaultScriptName(const std::string& designName)
+std::string DefaultOutputName(const std::string& designName, const std::string& ext)
 {
-    if (designName.empty()) return "*.SCP";
-    return fs::path(designName).replace_extension(".SCP").string();
+    if (designName.empty()) return "*." + ext;
+    return fs::path(designName).replace_extension("." + ext).string();
 }
 
 void ShowScriptOnScreen()

@@ -6,9 +6,11 @@
 // History list of script file names.
 const unsigned char ScriptFileHistory = 103;
 
-// The name first offered for the script: the design file's directory and
-// name with ".SCP", or "*.SCP" for an unnamed design.
-std::string DefaultScriptName(const std::string& designName);
+// The name first offered for a file the design is written to: the design
+// file's directory and name with the extension Ext ("SCP", "CPP" ...), or
+// "*.Ext" for an unnamed design.
+std::string DefaultOutputName(const std::string& designName, const std::string& ext);
+inline std::string DefaultScriptName(const std::string& designName) { return DefaultOutputName(designName, "SCP"); }
 
 // Does nothing while the design has no controls. Otherwise asks for the
 // destination; File asks for the name ("Save script file as", asking before

@@ -125,8 +125,7 @@ inline Bytes configFile(const std::string& magic, unsigned language, unsigned fl
 
 inline const std::vector<std::string>& defaultConverters()
 {
-    static const std::vector<std::string> names = {"lemnax1.exe", "lemnax2.exe", "lemnaxr.exe",
-                                                   "korvun1.exe", "korvun2.exe", "korvunr.exe"};
+    static const std::vector<std::string> names = {"lemnax1", "lemnax2", "lemnaxr", "korvun1", "korvun2", "korvunr"};
     return names;
 }
 

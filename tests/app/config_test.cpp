@@ -60,9 +60,9 @@ TEST(ConfigFileTest, DefaultsSitAtTheirOffsets)
     // File offset = record offset + 4; each name is a length byte and 70 characters.
     const size_t at[] = {79, 150, 221, 292, 363, 434};
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(b[at[i]], 11);
-        EXPECT_EQ(std::string(b.begin() + at[i] + 1, b.begin() + at[i] + 12), defaultConverters()[i]);
-        EXPECT_EQ(b[at[i] + 12], 0);
+        EXPECT_EQ(b[at[i]], 7);
+        EXPECT_EQ(std::string(b.begin() + at[i] + 1, b.begin() + at[i] + 8), defaultConverters()[i]);
+        EXPECT_EQ(b[at[i] + 8], 0);
     }
 }
 

@@ -276,7 +276,7 @@ TEST_F(ConfigDialogTest, AnUnusableFileIsReportedOnceAndTheDialogFollowsOnTheDef
         EXPECT_EQ(boxTitle, "Error");
         EXPECT_EQ(dialogTitle, "Configuration Information");
         // The dialog shows the defaults, and Cancel keeps them.
-        EXPECT_EQ(firstConverter, "lemnax1.exe");
+        EXPECT_EQ(firstConverter, "lemnax1");
         EXPECT_EQ(std::memcmp(&ConfigRecord, &defaultRecord, sizeof defaultRecord), 0);
         EXPECT_TRUE(TargetLanguagePascal);
         // Cancelled: the file stays as it was.
@@ -296,7 +296,7 @@ TEST_F(ConfigDialogTest, AWrongSignatureKeepsTheDefaultsAndIsReplacedWhenSaved)
     term->pushKey(kbEnter);
     term->pushText("y");
     LoadConfiguration();
-    EXPECT_EQ(firstConverter, "lemnax1.exe");
+    EXPECT_EQ(firstConverter, "lemnax1");
     EXPECT_EQ(readFile(cfg), configFile("TTTT", 0, 1, "", defaultConverters()));
 }
 
@@ -366,10 +366,10 @@ TEST_F(ConfigDialogTest, TypedNamesAreKeptAndConverterLinesStartAtTheEnd)
     term->pushKey(kbEnter);
     term->pushText("n");
     RunConfigurationDialog();
-    EXPECT_EQ(curPos, 11);
+    EXPECT_EQ(curPos, 7);
     EXPECT_EQ(selStart, selEnd);
     EXPECT_EQ(ConfigRecord.HelpCtxFileName.get(), "new.h");
-    EXPECT_EQ(ConfigRecord.ConvPasSource1.get(), "lemnax1.exex");
+    EXPECT_EQ(ConfigRecord.ConvPasSource1.get(), "lemnax1x");
     EXPECT_FALSE(fs::exists(cfg));
 }
 

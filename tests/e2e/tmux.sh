@@ -19,12 +19,14 @@ DUMP_FILE="$DUMP_DIR/screen.dump"
 
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 
-# A valid configuration file with the defaults, so that start-up does not ask.
+# A valid configuration file with the defaults, so that start-up does not ask;
+# CFG_LANGUAGE=1 makes C++ the target language.
 write_talvex_cfg() {  # $1 = directory
   mkdir -p "$1"
-  { printf 'TTTT\000\000\001\000'; head -c 71 /dev/zero
-    for n in lemnax1.exe lemnax2.exe lemnaxr.exe korvun1.exe korvun2.exe korvunr.exe; do
-      printf '\013%s' "$n"; head -c 59 /dev/zero
+  { if [ "${CFG_LANGUAGE:-0}" = 1 ]; then printf 'TTTT\001\000\001\000'; else printf 'TTTT\000\000\001\000'; fi
+    head -c 71 /dev/zero
+    for n in lemnax1 lemnax2 lemnaxr korvun1 korvun2 korvunr; do
+      printf '\007%s' "$n"; head -c 63 /dev/zero
     done; } > "$1/talvex.cfg"
 }
 

@@ -117,7 +117,14 @@ converter::TSourceResult ClassSource(const TScript& script, const std::string& o
     const std::string ind = TDialogBuilder::indent();
 
     std::string out = "// " + fileName(outputName) + ": the dialog class " + cls + " that builds the dialog " +
-                      CppString(d.title) + "\n// and its data record, written by korvun2 from a Talvex script.\n\n";
+                      CppString(d.title) + "\n// and its data record, written by korvun2 from a Talvex script.\n//\n";
+    const bool hasData = !DataFields(script).empty();
+    out += "// It builds against Talvex's <tvision/tv.h> or another implementation of the\n// classic C++ API";
+    if (b.usesInputLong() || b.usesColoredText()) out += ", with Talvex's run-time library";
+    out += ". Use:\n";
+    if (hasData) out += "//   " + d.dataRecName().text + " data;   // filled in\n";
+    out += "//   ushort result = TProgram::application->executeDialog(new " + cls + (hasData ? ", &data);\n" : ", 0);\n");
+    out += "\n";
     for (const std::string& c : b.usedClasses()) out += "#define Uses_" + c + "\n";
     out += "#include <tvision/tv.h>\n";
     if (b.usesInputLong()) out += "#include <runtime/inputlong.h>\n";

@@ -163,7 +163,7 @@ TValidatorRecord TScriptParser::validator(const std::string& what)
     TLineScanner s = take(v);
     s.indent("the validator kind of " + what);
     val.line = s.line();
-    val.kind = static_cast<TValidatorKind>(s.number("the validator kind of " + what + " (-1 for none)", -1, 3));
+    val.kind = static_cast<TValidatorKind>(s.number("the validator kind of " + what, -1, 3));
     s.blanks("the validator's type name");
     val.typeName.line = s.line();
     val.typeName.text = s.quoted("the validator's type name");

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# C++ mode: a dialog with a button and a class name of its own, written as
+# type 2 source on the Screen: korvun2 (beside the program, found by the
+# default configuration) writes the class, the Source window shows it, and no
+# file is left behind.
+source "$(dirname "$0")/tmux.sh"
+
+CFG_LANGUAGE=1 start_talvex "$1"
+wait_for "NONAME.DLG" || exit 1
+
+keys C-b
+wait_for "Add/Edit Push Button" || exit 1
+keys "~Go" Enter
+wait_for "Go" || exit 1
+
+# Edit | Dialog Parameters: the class name.
+keys M-e
+wait_for "Dialog Parameters" || exit 1
+keys p
+wait_for "Edit Dialog" || exit 1
+keys M-l
+keys C-y TPlanDialog Enter
+sleep 0.3
+
+keys M-p
+wait_for "Write type 2 source code" || exit 1
+keys 2
+wait_for "Source Destination" || exit 1
+keys Tab Enter
+wait_for " Source " || exit 1
+wait_for "class TPlanDialog : public TDialog" || exit 1
+screen | grep -qF 'new TButton(' || { echo "FAIL: no button in the source"; screen; exit 1; }
+keys F6
+wait_for "Esc Close" || exit 1
+keys Escape
+wait_for "F4 Select All" || exit 1
+
+ls "$WORK_DIR" | grep -v -e '^cfg$' && { echo "FAIL: files left behind"; exit 1; }
+
+keys M-x
+wait_for "Save changes" || exit 1
+keys n
+code=$(wait_exit)
+[ "$code" = "0" ] || { echo "FAIL: exit code '$code'"; screen; exit 1; }
