@@ -28,10 +28,12 @@ keys 2
 wait_for "Source Destination" || exit 1
 keys Tab Enter
 wait_for " Source " || exit 1
-wait_for "class TPlanDialog : public TDialog" || exit 1
-screen | grep -qF 'new TButton(' || { echo "FAIL: no button in the source"; screen; exit 1; }
+# The design dialog stays in front; F6 brings the Source window forward.
 keys F6
 wait_for "Esc Close" || exit 1
+wait_for "class TPlanDialog : public TDialog" || exit 1
+keys PageDown
+wait_for 'new TButton(' || exit 1
 keys Escape
 wait_for "F4 Select All" || exit 1
 
