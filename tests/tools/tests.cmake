@@ -42,24 +42,27 @@ endif()
 set(korvun_gen ${CMAKE_CURRENT_BINARY_DIR}/korvun_generated)
 set(korvun_src ${CMAKE_CURRENT_LIST_DIR}/korvun)
 file(MAKE_DIRECTORY ${korvun_gen})
-add_custom_command(OUTPUT ${korvun_gen}/LABELLED.SCP
-  COMMAND talvex --script ${PROJECT_SOURCE_DIR}/tests/output/designs/LABELLED.DLG --lang cpp -o ${korvun_gen}/LABELLED.SCP
-  DEPENDS talvex ${PROJECT_SOURCE_DIR}/tests/output/designs/LABELLED.DLG
-  COMMENT "Writing the script of LABELLED.DLG")
 set(korvun_outputs)
-foreach(pair "ALLKINDS|${korvun_src}/scripts/ALLKINDS.SCP" "LABELLED|${korvun_gen}/LABELLED.SCP")
-  string(REPLACE "|" ";" pair ${pair})
-  list(GET pair 0 name)
-  list(GET pair 1 scp)
-  add_custom_command(OUTPUT ${korvun_gen}/${name}.SRC
-    COMMAND korvun1 ${scp} ${korvun_gen}/${name}.SRC ${korvun_gen}/${name}.1.log
-    DEPENDS korvun1 ${scp} COMMENT "korvun1 ${name}")
-  list(APPEND korvun_outputs ${korvun_gen}/${name}.SRC)
+# Designs the designer writes the C++ script of, converted by korvun1.
+foreach(design LABELLED TEXTS)
+  set(dlg ${PROJECT_SOURCE_DIR}/tests/output/designs/${design}.DLG)
+  add_custom_command(OUTPUT ${korvun_gen}/${design}.SCP
+    COMMAND talvex --script ${dlg} --lang cpp -o ${korvun_gen}/${design}.SCP
+    DEPENDS talvex ${dlg} COMMENT "Writing the script of ${design}.DLG")
+  add_custom_command(OUTPUT ${korvun_gen}/${design}.SRC
+    COMMAND korvun1 ${korvun_gen}/${design}.SCP ${korvun_gen}/${design}.SRC ${korvun_gen}/${design}.1.log
+    DEPENDS korvun1 ${korvun_gen}/${design}.SCP COMMENT "korvun1 ${design}")
+  list(APPEND korvun_outputs ${korvun_gen}/${design}.SRC)
 endforeach()
+# The hand-written script of every kind, converted by both programs.
+set(allkinds ${korvun_src}/scripts/ALLKINDS.SCP)
+add_custom_command(OUTPUT ${korvun_gen}/ALLKINDS.SRC
+  COMMAND korvun1 ${allkinds} ${korvun_gen}/ALLKINDS.SRC ${korvun_gen}/ALLKINDS.1.log
+  DEPENDS korvun1 ${allkinds} COMMENT "korvun1 ALLKINDS")
 add_custom_command(OUTPUT ${korvun_gen}/ALLKINDS.CPP
-  COMMAND korvun2 ${korvun_src}/scripts/ALLKINDS.SCP ${korvun_gen}/ALLKINDS.CPP ${korvun_gen}/ALLKINDS.2.log
-  DEPENDS korvun2 ${korvun_src}/scripts/ALLKINDS.SCP COMMENT "korvun2 ALLKINDS")
-list(APPEND korvun_outputs ${korvun_gen}/ALLKINDS.CPP)
+  COMMAND korvun2 ${allkinds} ${korvun_gen}/ALLKINDS.CPP ${korvun_gen}/ALLKINDS.2.log
+  DEPENDS korvun2 ${allkinds} COMMENT "korvun2 ALLKINDS")
+list(APPEND korvun_outputs ${korvun_gen}/ALLKINDS.SRC ${korvun_gen}/ALLKINDS.CPP)
 
 file(GLOB korvun_driver_srcs CONFIGURE_DEPENDS ${korvun_src}/generated/*.cpp)
 add_executable(test_korvun_generated ${korvun_driver_srcs} ${korvun_outputs})

@@ -17,9 +17,10 @@ struct TGeneratedDialog {
     std::vector<std::pair<std::string, TView*>> fields;
 };
 
-// Type 1: the functions of ALLKINDS.SRC and LABELLED.SRC.
+// Type 1: the functions of ALLKINDS.SRC, LABELLED.SRC and TEXTS.SRC.
 TGeneratedDialog BuildAllKindsType1();
 TGeneratedDialog BuildLabelledType1();
+TGeneratedDialog BuildTextsType1();
 // Type 2: the class of ALLKINDS.CPP.
 TGeneratedDialog BuildAllKindsType2();
 

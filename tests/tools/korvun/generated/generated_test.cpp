@@ -44,14 +44,23 @@ TEST_F(GeneratedDialogTest, EveryKindFromTheScriptIsBuiltAsTheScriptSays)
     }
 }
 
-TEST_F(GeneratedDialogTest, TheDesignersScriptOfButtonsAndLabelsIsBuilt)
+// Scripts the designer wrote (C++ mode) for the fixture designs.
+TEST_F(GeneratedDialogTest, TheDesignersScriptsAreBuilt)
 {
-    const script::TScript s = readScript(std::string(KORVUN_GENERATED_DIR) + "/LABELLED.SCP");
-    TGeneratedDialog g = BuildLabelledType1();
-    EXPECT_EQ(joined(CompareWithScript(g.dialog, s)), "");
-    EXPECT_EQ(InsertedViews(g.dialog).size(), 3u);
-    EXPECT_EQ(g.dialog->dataSize(), 0u);
-    TObject::destroy(g.dialog);
+    struct TCase {
+        const char* script;
+        TGeneratedDialog (*build)();
+        std::size_t views;
+    };
+    for (const TCase& c : {TCase{"LABELLED.SCP", BuildLabelledType1, 3}, TCase{"TEXTS.SCP", BuildTextsType1, 12}}) {
+        const script::TScript s = readScript(std::string(KORVUN_GENERATED_DIR) + "/" + c.script);
+        TGeneratedDialog g = c.build();
+        EXPECT_EQ(joined(CompareWithScript(g.dialog, s)), "") << c.script;
+        EXPECT_EQ(InsertedViews(g.dialog).size(), c.views) << c.script;
+        EXPECT_EQ(g.recordSize, ScriptDataSize(s)) << c.script;
+        EXPECT_EQ(g.dialog->dataSize(), g.recordSize) << c.script;
+        TObject::destroy(g.dialog);
+    }
 }
 
 TEST_F(GeneratedDialogTest, TheClassHoldsItsNamedControlsInFields)
