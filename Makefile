@@ -31,9 +31,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The program and its help file only; the tests are built by `make test`.
+# The program, its help file and the conversion programs beside it; the tests
+# are built by `make test`.
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target talvex talvex-help
+	cmake --build $(BUILD) -j $(JOBS) --target talvex talvex-help korvun1 korvun2
 	./$(BUILD)/talvex $(ARGS)
 
 test: build

@@ -1,0 +1,61 @@
+// Converting the script of the 500-control design: one whole run of korvun1
+// and of korvun2 (start-up included), as the designer starts them, and the
+// same work in-process.
+#include "support/benchdesigner.h"
+
+#include "common/language.h"
+#include "cppsource.h"
+#include "output/conversionrun.h"
+#include "output/scriptfile.h"
+#include "script/scriptreader.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The design's C++ script in a file, with a class name of its own (type 2
+// needs one).
+struct Script : Designer {
+    std::string name = dir + "/TALTMP.SCP";
+    Script()
+    {
+        TargetLanguagePascal = false;
+        CurrentDesign->Attr.Block.ClassName.set("TBenchDialog");
+        SaveScriptFile(name, *CurrentDesign);
+    }
+};
+
+void runProgram(benchmark::State& state, const char* program, const char* output)
+{
+    Script s;
+    const std::string path = std::string(TALVEX_BUILD_DIR) + "/" + program;
+    for (auto _ : state) {
+        const TConversionOutcome o =
+            ExecuteConversionProgram(path, {s.name, s.dir + "/" + output, s.dir + "/error.log"}, s.dir);
+        if (!o.succeeded()) state.SkipWithError("the program failed");
+    }
+    state.counters["script bytes"] = static_cast<double>(std::filesystem::file_size(s.name));
+    state.counters["output bytes"] = static_cast<double>(std::filesystem::file_size(s.dir + "/" + output));
+}
+
+void BM_Korvun1Run(benchmark::State& state) { runProgram(state, "korvun1", "BENCH.SRC"); }
+void BM_Korvun2Run(benchmark::State& state) { runProgram(state, "korvun2", "BENCH.CPP"); }
+
+// Reading the script and making the type 2 text, without the process.
+void BM_ReadAndGenerate(benchmark::State& state)
+{
+    Script s;
+    for (auto _ : state) {
+        script::TReadResult r = script::ReadScriptFile(s.name);
+        if (!r.ok()) state.SkipWithError("the script does not read");
+        converter::TSourceResult text = korvun::ClassSource(*r.script, "BENCH.CPP");
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Korvun1Run)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Korvun2Run)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadAndGenerate)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
