@@ -43,8 +43,14 @@ set(korvun_gen ${CMAKE_CURRENT_BINARY_DIR}/korvun_generated)
 set(korvun_src ${CMAKE_CURRENT_LIST_DIR}/korvun)
 file(MAKE_DIRECTORY ${korvun_gen})
 set(korvun_outputs)
-# Designs the designer writes the C++ script of, converted by korvun1.
-foreach(design LABELLED TEXTS)
+# Designs the designer writes the C++ script of, converted by korvun1. The
+# design of clusters, list boxes, memos and scroll bars joins when its kinds
+# are in the designer (its fixture comes with them).
+set(korvun_designs LABELLED TEXTS)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tests/output/designs/KINDS.DLG)
+  list(APPEND korvun_designs KINDS)
+endif()
+foreach(design ${korvun_designs})
   set(dlg ${PROJECT_SOURCE_DIR}/tests/output/designs/${design}.DLG)
   add_custom_command(OUTPUT ${korvun_gen}/${design}.SCP
     COMMAND talvex --script ${dlg} --lang cpp -o ${korvun_gen}/${design}.SCP
@@ -71,7 +77,10 @@ target_include_directories(test_korvun_generated PRIVATE ${CMAKE_CURRENT_LIST_DI
 target_link_libraries(test_korvun_generated PRIVATE talvex-runtime tv talvex-script GTest::gtest GTest::gtest_main)
 target_compile_definitions(test_korvun_generated PRIVATE TALVEX_TOOLS_TEST_DIR="${CMAKE_CURRENT_LIST_DIR}"
                            KORVUN_GENERATED_DIR="${korvun_gen}")
+if(KINDS IN_LIST korvun_designs)
+  target_compile_definitions(test_korvun_generated PRIVATE KORVUN_KINDS_DESIGN=1)
+endif()
 # The generated code compiles without a warning.
-file(GLOB korvun_generated_units CONFIGURE_DEPENDS ${korvun_src}/generated/generated_*.cpp)
+file(GLOB korvun_generated_units CONFIGURE_DEPENDS ${korvun_src}/generated/generated_type*.cpp ${korvun_src}/generated/generated_designs.cpp)
 set_source_files_properties(${korvun_generated_units} PROPERTIES COMPILE_OPTIONS "-Werror")
 gtest_discover_tests(test_korvun_generated DISCOVERY_MODE PRE_TEST)

@@ -17,10 +17,14 @@ struct TGeneratedDialog {
     std::vector<std::pair<std::string, TView*>> fields;
 };
 
-// Type 1: the functions of ALLKINDS.SRC, LABELLED.SRC and TEXTS.SRC.
+// Type 1: the functions of ALLKINDS.SRC, LABELLED.SRC, TEXTS.SRC and (when
+// the designer has its kinds) KINDS.SRC.
 TGeneratedDialog BuildAllKindsType1();
 TGeneratedDialog BuildLabelledType1();
 TGeneratedDialog BuildTextsType1();
+#ifdef KORVUN_KINDS_DESIGN
+TGeneratedDialog BuildKindsType1();
+#endif
 // Type 2: the class of ALLKINDS.CPP.
 TGeneratedDialog BuildAllKindsType2();
 

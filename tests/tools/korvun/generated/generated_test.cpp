@@ -38,6 +38,7 @@ TEST_F(GeneratedDialogTest, EveryKindFromTheScriptIsBuiltAsTheScriptSays)
         EXPECT_EQ(joined(CompareWithScript(g.dialog, s)), "");
         // Views: every control, label, history and owned scroll bar.
         EXPECT_EQ(InsertedViews(g.dialog).size(), 33u);
+        EXPECT_EQ(ScriptViewCount(s), 33u);
         EXPECT_EQ(g.recordSize, ScriptDataSize(s));
         EXPECT_EQ(g.dialog->dataSize(), g.recordSize);
         TObject::destroy(g.dialog);
@@ -50,13 +51,19 @@ TEST_F(GeneratedDialogTest, TheDesignersScriptsAreBuilt)
     struct TCase {
         const char* script;
         TGeneratedDialog (*build)();
-        std::size_t views;
     };
-    for (const TCase& c : {TCase{"LABELLED.SCP", BuildLabelledType1, 3}, TCase{"TEXTS.SCP", BuildTextsType1, 12}}) {
+    const std::vector<TCase> cases = {
+        {"LABELLED.SCP", BuildLabelledType1},
+        {"TEXTS.SCP", BuildTextsType1},
+#ifdef KORVUN_KINDS_DESIGN
+        {"KINDS.SCP", BuildKindsType1},
+#endif
+    };
+    for (const TCase& c : cases) {
         const script::TScript s = readScript(std::string(KORVUN_GENERATED_DIR) + "/" + c.script);
         TGeneratedDialog g = c.build();
         EXPECT_EQ(joined(CompareWithScript(g.dialog, s)), "") << c.script;
-        EXPECT_EQ(InsertedViews(g.dialog).size(), c.views) << c.script;
+        EXPECT_EQ(InsertedViews(g.dialog).size(), ScriptViewCount(s)) << c.script;
         EXPECT_EQ(g.recordSize, ScriptDataSize(s)) << c.script;
         EXPECT_EQ(g.dialog->dataSize(), g.recordSize) << c.script;
         TObject::destroy(g.dialog);
