@@ -4,6 +4,7 @@
 #include "tv/app/program.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -70,6 +71,12 @@ TConversionOutcome ExecuteConversionProgram(const std::string& path, const std::
         ::_exit(127);
     }
     ::close(report[1]);
+    // As system() does: Ctrl-C and Ctrl-\ while the program runs are its own.
+    struct sigaction ignore = {}, oldInt = {}, oldQuit = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGINT, &ignore, &oldInt);
+    ::sigaction(SIGQUIT, &ignore, &oldQuit);
     int startError = 0;
     ssize_t got;
     while ((got = ::read(report[0], &startError, sizeof startError)) < 0 && errno == EINTR) {
@@ -80,6 +87,8 @@ TConversionOutcome ExecuteConversionProgram(const std::string& path, const std::
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    ::sigaction(SIGINT, &oldInt, nullptr);
+    ::sigaction(SIGQUIT, &oldQuit, nullptr);
     if (startError) return {startError, 0};
     if (WIFEXITED(status)) return {0, WEXITSTATUS(status)};
     if (WIFSIGNALED(status)) return {0, 128 + WTERMSIG(status)};

@@ -189,6 +189,35 @@ TEST(ScriptReader, TheDesignersScriptsRead)
     EXPECT_EQ(q.script->controls[1].as<TLabelData>()->text, "~Q~uote \"me\"");
 }
 
+// The designer's Pascal script of input lines with each validator kind.
+TEST(ScriptReader, TheDesignersValidatorsRead)
+{
+    TReadResult r = ReadScriptFile((toolsTests.parent_path() / "output" / "scripts" / "TEXTS.SCP").string());
+    ASSERT_TRUE(r.ok()) << FaultPlace(r.fault) << ": " << r.fault.expected;
+    std::vector<const TValidatorRecord*> v;
+    for (const TControl& c : r.script->controls)
+        if (const auto* l = c.as<TInputLineData>()) v.push_back(&l->validator);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0]->kind, TValidatorKind::picture);
+    EXPECT_EQ(v[0]->picture, "&*?");
+    EXPECT_TRUE(v[0]->autoFill);
+    EXPECT_EQ(v[1]->kind, TValidatorKind::range);
+    EXPECT_EQ(v[1]->min, 1);
+    EXPECT_EQ(v[1]->max, 99);
+    EXPECT_FALSE(v[1]->transferLong);
+    EXPECT_EQ(v[2]->kind, TValidatorKind::filter);
+    EXPECT_EQ(v[2]->charsText, "['0'..'9']");
+    for (unsigned c = 0; c < 256; ++c) EXPECT_EQ(v[2]->hasChar(c), c >= '0' && c <= '9') << c;
+    EXPECT_EQ(v[3]->kind, TValidatorKind::lookup);
+    EXPECT_EQ(v[3]->collectionName.text, "Colours");
+    EXPECT_EQ(v[3]->typeName.text, "PLookup");
+    // The long-integer line and its history.
+    const TControl& count = r.script->controls[8];
+    ASSERT_NE(count.as<TInputLongData>(), nullptr);
+    EXPECT_EQ(count.as<TInputLongData>()->lowerLimit, -5);
+    EXPECT_EQ(count.history()->historyId, 9);
+}
+
 TEST(ScriptReader, LinesMayEndWithLineFeedsAlone)
 {
     std::string text = allKindsText(), lf;
