@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -243,6 +244,30 @@ TEST(ScriptReader, ACutScriptIsNeverReadInPart)
         EXPECT_EQ(r.fault.expected.rfind("expected", 0), 0u) << r.fault.expected;
     }
     EXPECT_GT(lines, 250);
+}
+
+// Scripts with bytes changed at random (a fixed seed) read or give a fault
+// within the script's lines, never anything else.
+TEST(ScriptReader, ChangedBytesGiveAFaultOrAScript)
+{
+    const std::string text = allKindsText();
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const char bytes[] = {'"', '\\', ' ', '\r', '\n', '-', '0', '9', '+', 'x', '\x03', '\xff'};
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+    int faults = 0;
+    for (int round = 0; round < 1000; ++round) {
+        std::string damaged = text;
+        for (int k = 0; k < 1 + round % 3; ++k)
+            damaged[next() % damaged.size()] = bytes[next() % sizeof bytes];
+        TReadResult r = ReadScript(damaged, "R.SCP");
+        if (r.ok()) continue;
+        ++faults;
+        EXPECT_GE(r.fault.line, 1);
+        EXPECT_LE(r.fault.line, lines + 2);
+        EXPECT_EQ(r.fault.expected.rfind("expected", 0), 0u) << r.fault.expected;
+    }
+    EXPECT_GT(faults, 500);
 }
 
 struct TDamage {
