@@ -26,13 +26,14 @@ bool isProgramFile(const fs::path& p)
     return fs::is_regular_file(p, ec);
 }
 
-// As given, then (for a relative name) in the program directory.
+// As given, then (for a relative name) in the program directory. The path is
+// absolute: the program runs in a directory of its own.
 std::string locate(const fs::path& name, const std::string& programDir)
 {
     std::error_code ec;
     if (isProgramFile(name)) return fs::absolute(name, ec).lexically_normal().string();
     if (name.is_relative() && !programDir.empty() && isProgramFile(fs::path(programDir) / name))
-        return (fs::path(programDir) / name).lexically_normal().string();
+        return fs::absolute(fs::path(programDir) / name, ec).lexically_normal().string();
     return {};
 }
 
