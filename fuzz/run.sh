@@ -17,12 +17,13 @@
 #   config      the configuration file      helpfile    a help file, through the help viewer
 #   helpsource  the help compiler's source  helpctx     a help-context file (Pascal or C++)
 #   picture     the picture validator (picture, NUL, text)
+#   script      a script, read and (when it reads) turned into C++ by korvun1 and korvun2
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 out="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${JOBS:-$(nproc)}"
-targets=(get resfile designfile config helpfile helpsource helpctx picture)
+targets=(get resfile designfile config helpfile helpsource helpctx picture script)
 
 build() {
     if grep -qs '^TALVEX_FUZZ:BOOL=ON' "$out/CMakeCache.txt"; then
@@ -42,6 +43,7 @@ corpora() {
     [ ! -d "$here/corpus/$t" ] || echo "$here/corpus/$t"
     case "$t" in
     designfile) echo "$root/tests/designfile/repro" ;;
+    script) echo "$root/tests/output/scripts"; echo "$root/tests/tools/korvun/scripts" ;;
     helpsource)
         # Each help source file alone, and all of them as one (their cross
         # references resolve only together).

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # C++ mode: a dialog with a button and a class name of its own, written as
 # type 2 source on the Screen: korvun2 (beside the program, found by the
-# default configuration) writes the class, the Source window shows it, and no
-# file is left behind.
+# default configuration) writes the class, the screen is drawn again in full
+# after the program ran, the Source window shows the class, and no file is
+# left behind.
 source "$(dirname "$0")/tmux.sh"
 
 CFG_LANGUAGE=1 start_talvex "$1"
@@ -28,6 +29,8 @@ keys 2
 wait_for "Source Destination" || exit 1
 keys Tab Enter
 wait_for " Source " || exit 1
+# Back from the program, the whole screen was drawn again.
+check_repaint || exit 1
 # The design dialog stays in front; F6 brings the Source window forward.
 keys F6
 wait_for "Esc Close" || exit 1
