@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 // The design's C++ script in a file, with a class name of its own (type 2
@@ -25,15 +27,29 @@ struct Script : Designer {
     }
 };
 
+// User and system time of the waited-for children so far, in milliseconds.
+double childrenCpuMs()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// Wall time depends on what else the machine does; "program cpu ms" is the
+// program's own time per run, which does not.
 void runProgram(benchmark::State& state, const char* program, const char* output)
 {
     Script s;
     const std::string path = std::string(TALVEX_BUILD_DIR) + "/" + program;
+    const double cpuBefore = childrenCpuMs();
     for (auto _ : state) {
         const TConversionOutcome o =
             ExecuteConversionProgram(path, {s.name, s.dir + "/" + output, s.dir + "/error.log"}, s.dir);
         if (!o.succeeded()) state.SkipWithError("the program failed");
     }
+    if (state.iterations() > 0)
+        state.counters["program cpu ms"] = (childrenCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["script bytes"] = static_cast<double>(std::filesystem::file_size(s.name));
     state.counters["output bytes"] = static_cast<double>(std::filesystem::file_size(s.dir + "/" + output));
 }

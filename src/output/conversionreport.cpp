@@ -76,8 +76,15 @@ TDialog* NewExternalErrorDialog(const std::string& line1, const std::string& lin
     if (TProgram::deskTop) width = std::min(width, 1 + TProgram::deskTop->size.x);
     auto* d = new TDialog(TRect(1, 7, width, 16), "Error in external program");
     d->options = 0x1343;
-    d->insert(new TStaticText(TRect(3, 2, 3 + static_cast<int>(line1.size()), 3), line1));
-    d->insert(new TStaticText(TRect(3, 3, 3 + static_cast<int>(line2.size()), 4), line2));
+    // A dialog narrowed to the desktop cuts its lines a blank short of the
+    // frame, which they would otherwise overwrite.
+    const int room = width - 1 - 5;
+    auto lineText = [room](const std::string& line, int y) {
+        const int length = std::min(static_cast<int>(line.size()), room);
+        return new TStaticText(TRect(3, y, 3 + length, y + 1), line.substr(0, length));
+    };
+    d->insert(lineText(line1, 2));
+    d->insert(lineText(line2, 3));
     auto* ok = new TButton(TRect(25, 5, 33, 7), "O~k~", cmOK, bfDefault);
     ok->options = 0x1135;
     d->insert(ok);

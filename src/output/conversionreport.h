@@ -26,7 +26,7 @@ TConversionReport ConversionReport(const std::string& path, const TConversionOut
 
 // The "Error in external program" dialog for the two lines: 38 columns wide,
 // or 7 more than the longer line when that has more than 31 characters (never
-// wider than the desktop), centred.
+// wider than the desktop; the lines are then cut to fit inside), centred.
 TDialog* NewExternalErrorDialog(const std::string& line1, const std::string& line2);
 
 // Shows the report: an error box, or the dialog.

@@ -223,9 +223,12 @@ TEST_F(SourceCommandTest, LongLogLinesAreCutAndWidenTheDialog)
         bounds = TProgram::deskTop->current->getBounds();
     });
     // 80 + 7 would be wider than the desktop: the dialog fills its width, and
-    // the frame clips the line (the report keeps 80 characters, below).
-    EXPECT_TRUE(shows(shown, std::string(40, 'y') + std::string(70, 'x'))) << shown;
-    EXPECT_EQ(bounds.b.x - bounds.a.x, TProgram::deskTop->size.x);
+    // the line is cut a blank short of its right frame (the report keeps 80
+    // characters, below).
+    const int width = TProgram::deskTop->size.x;
+    EXPECT_TRUE(shows(shown, std::string(40, 'y') + std::string(width - 5, 'x') + " Ok")) << shown;
+    EXPECT_FALSE(shows(shown, std::string(width - 4, 'x'))) << shown;
+    EXPECT_EQ(bounds.b.x - bounds.a.x, width);
 
     TDialog* d = NewExternalErrorDialog(std::string(40, 'y'), "short");
     EXPECT_EQ(d->getBounds(), TRect(1, 7, 47, 16));

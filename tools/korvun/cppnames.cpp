@@ -133,8 +133,7 @@ std::optional<converter::TSourceFault> CheckNames(const TScript& script, TSource
     // The dialog's class of type 2 is a class of its own.
     if (type == TSourceType::dialogClass && CppClass(script.dialog) == "TDialog")
         return converter::TSourceFault{script.dialog.typeName.line,
-                                       "expected a Class Name of the dialog's own for its class, not TDialog "
-                                       "(Edit | Dialog Parameters)"};
+                                       "expected a Class Name other than TDialog (Edit | Dialog Parameters)"};
 
     // Names the code declares: they must differ from each other and from
     // every other name the code uses.

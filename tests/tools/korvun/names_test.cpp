@@ -81,7 +81,7 @@ TEST(KorvunNames, TypeTwoNeedsAClassOfItsOwn)
         const auto* f = std::get_if<converter::TSourceFault>(&r);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_EQ(f->line, 3);
-        EXPECT_NE(f->expected.find("Class Name of the dialog's own"), std::string::npos) << f->expected;
+        EXPECT_NE(f->expected.find("Class Name other than TDialog"), std::string::npos) << f->expected;
     }
 }
 
