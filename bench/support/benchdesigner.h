@@ -24,8 +24,11 @@ struct Designer {
 
     Designer()
     {
-        char name[] = "/tmp/talvex-bench-XXXXXX";
-        if (mkdtemp(name)) dir = name;
+        // $TMPDIR (else /tmp): a memory file system there leaves the disk out
+        // of the measurements.
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/talvex-bench-XXXXXX";
+        if (mkdtemp(name.data())) dir = name;
         WriteConfigurationFile(dir + "/talvex.cfg", DefaultConfigRecord());
         setenv("TALVEX_CONFIG_DIR", dir.c_str(), 1);
         TScreen::setBackend(std::make_unique<THeadlessBackend>(200, 70, true));
