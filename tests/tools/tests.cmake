@@ -84,3 +84,6 @@ endif()
 file(GLOB korvun_generated_units CONFIGURE_DEPENDS ${korvun_src}/generated/generated_type*.cpp ${korvun_src}/generated/generated_designs.cpp)
 set_source_files_properties(${korvun_generated_units} PROPERTIES COMPILE_OPTIONS "-Werror")
 gtest_discover_tests(test_korvun_generated DISCOVERY_MODE PRE_TEST)
+
+# The Pascal conversion programs.
+include(${CMAKE_CURRENT_LIST_DIR}/lemnax/tests.cmake)

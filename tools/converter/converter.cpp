@@ -57,7 +57,8 @@ int RunSourceConverter(int argc, char** argv, TSourceBackEnd backEnd)
 
     const TSourceResult source = backEnd(*read.script, outputName);
     if (const auto* f = std::get_if<TSourceFault>(&source))
-        return scriptFault(program, logName, script::FaultPlace({scriptName, f->line, {}}), f->expected);
+        return scriptFault(program, logName, script::FaultPlace({f->fileName.empty() ? scriptName : f->fileName, f->line, {}}),
+                           f->expected);
 
     const std::string problem = WriteWholeFile(outputName, std::get<std::string>(source));
     if (!problem.empty()) {

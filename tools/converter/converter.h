@@ -18,6 +18,7 @@
 #include "script/scriptmodel.h"
 
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace converter {
@@ -25,8 +26,15 @@ namespace converter {
 // A fault a back end finds in a script that read well: a name that is no
 // identifier of its language, two controls of one name ...
 struct TSourceFault {
+    TSourceFault() = default;
+    TSourceFault(int aLine, std::string anExpected, std::string aFileName = {})
+        : line(aLine), expected(std::move(anExpected)), fileName(std::move(aFileName))
+    {
+    }
+
     int line = 0;
     std::string expected; // the second line of the error log
+    std::string fileName; // the file at fault when it is not the script (the output's name)
 };
 
 // The text of the source file, or the fault that stops it.

@@ -1,5 +1,7 @@
 #include "cppnames.h"
 
+#include "converter/identifiers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -28,12 +30,7 @@ const std::set<std::string_view> generatorNames = {
     "TListBoxRec", "True", "False", "Boolean", "ushort", "uchar", "int32_t", "uint32_t", "selectNext", "insert",
     "TWindowInit", "initFrame"};
 
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool sameIgnoringCase(std::string_view a, std::string_view b) { return converter::SameIgnoringCase(a, b); }
 
 // The class when Name is empty or a default of the class in either language
 // ("TName" or "PName", case ignored).
@@ -87,14 +84,7 @@ bool used(const TNameUse& use, TSourceType type, bool hasData)
 }
 } // namespace
 
-bool IsCppIdentifier(std::string_view s)
-{
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 128 && (std::isalnum(u) || c == '_');
-    });
-}
+bool IsCppIdentifier(std::string_view s) { return converter::IsIdentifier(s); }
 
 bool IsCppKeyword(std::string_view s) { return keywords.count(s) != 0; }
 
