@@ -17,7 +17,8 @@
 #   config      the configuration file      helpfile    a help file, through the help viewer
 #   helpsource  the help compiler's source  helpctx     a help-context file (Pascal or C++)
 #   picture     the picture validator (picture, NUL, text)
-#   script      a script, read and (when it reads) turned into C++ by korvun1 and korvun2
+#   script      a script, read and (when it reads) turned into C++ and Pascal by korvun1, korvun2,
+#               lemnax1 and lemnax2
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
@@ -43,7 +44,7 @@ corpora() {
     [ ! -d "$here/corpus/$t" ] || echo "$here/corpus/$t"
     case "$t" in
     designfile) echo "$root/tests/designfile/repro" ;;
-    script) echo "$root/tests/output/scripts"; echo "$root/tests/tools/korvun/scripts" ;;
+    script) echo "$root/tests/output/scripts"; echo "$root/tests/tools/korvun/scripts"; echo "$root/tests/tools/lemnax/scripts" ;;
     helpsource)
         # Each help source file alone, and all of them as one (their cross
         # references resolve only together).

@@ -1,6 +1,8 @@
 // Fuzz target: a script read into its model; one that reads is turned into
-// both C++ sources (names checked, code generated) as korvun1 and korvun2 do.
+// both C++ sources and both Pascal sources (names checked, code generated) as
+// korvun1, korvun2, lemnax1 and lemnax2 do.
 #include "cppsource.h"
+#include "passource.h"
 #include "script/scriptreader.h"
 
 #include <cstdint>
@@ -18,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     korvun::FunctionSource(*r.script, "F.SRC");
     korvun::ClassSource(*r.script, "F.CPP");
+    lemnax::FunctionSource(*r.script, "F.SRC");
+    lemnax::UnitSource(*r.script, "F.PAS");
     return 0;
 }

@@ -53,13 +53,6 @@ std::string flagChanges(const std::string& target, unsigned added, unsigned remo
     return out;
 }
 
-bool standardName(const std::string& n)
-{
-    static const char* const standard[] = {"cmOK", "cmCancel", "cmYes", "cmNo", "cmDefault", "hcNoContext"};
-    for (const char* s : standard)
-        if (n == s) return true;
-    return false;
-}
 } // namespace
 
 TDialogBuilder::TDialogBuilder(const TScript& script, TSourceType type)
@@ -70,18 +63,10 @@ TDialogBuilder::TDialogBuilder(const TScript& script, TSourceType type)
     classes_.insert("TDialog");
 }
 
-void TDialogBuilder::name(const std::string& n, unsigned value)
-{
-    if (n.empty() || standardName(n)) return;
-    for (const TNamedNumber& e : names_)
-        if (e.name == n) return;
-    names_.push_back({n, value});
-}
-
 std::string TDialogBuilder::helpCtx(const TCommon& c)
 {
     if (!c.helpCtxName.empty() && c.helpCtxName.text != "hcNoContext") {
-        name(c.helpCtxName.text, c.helpCtx);
+        names_.add(c.helpCtxName.text, c.helpCtx);
         return c.helpCtxName.text;
     }
     return c.helpCtx ? std::to_string(c.helpCtx) : std::string();
@@ -162,7 +147,7 @@ std::string TDialogBuilder::construct(const TControl& c, std::string& before)
     case TKind::button: {
         const auto& b = *c.as<TButtonData>();
         const std::string command = b.commandName.empty() ? std::to_string(b.command) : b.commandName.text;
-        name(b.commandName.text, b.command);
+        names_.add(b.commandName.text, b.command);
         return "new " + cls + "(" + r + ", " + CppString(b.text) + ", " + command + ", " + ButtonFlagNames(b.flags) + ")";
     }
     case TKind::staticText: return "new " + cls + "(" + r + ", " + CppString(c.as<TStaticTextData>()->text) + ")";
@@ -237,9 +222,7 @@ std::string TDialogBuilder::linkedView(const TRecord& r, const std::string& argu
 std::string TDialogBuilder::controls()
 {
     const std::vector<TControl>& cs = script_.controls;
-    std::vector<bool> labelled(cs.size(), false);
-    for (const TControl& c : cs)
-        if (const auto* l = c.as<TLabelData>()) labelled[l->link] = true;
+    const std::vector<bool> labelled = LabelledControls(script_);
     std::vector<std::string> pointer(cs.size());
 
     std::string out;
@@ -260,8 +243,7 @@ std::string TDialogBuilder::controls()
         const THistoryRecord* h = c.history();
         std::string set = settings(ptr, c);
         if (const TClusterData* k = c.cluster()) {
-            const unsigned all = k->items.size() >= 32 ? 0xFFFFFFFFu : (1u << k->items.size()) - 1;
-            if (const unsigned off = ~static_cast<unsigned>(k->mask) & all) {
+            if (const unsigned off = DisabledItems(*k)) {
                 const std::string target = named ? ptr : "((" + cls + "*)control)";
                 set += indent() + target + "->setButtonState(" + Hex(off) + ", False);\n";
             }

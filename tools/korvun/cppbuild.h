@@ -4,6 +4,7 @@
 // their own are built in the variable `control`; settings are written only
 // where they differ from what the control's constructor gives.
 #pragma once
+#include "converter/namecheck.h"
 #include "cppnames.h"
 #include "script/scriptmodel.h"
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace korvun {
-
-// A help context or command the code names, with the number of the design.
-struct TNamedNumber {
-    std::string name;
-    unsigned value = 0;
-};
 
 class TDialogBuilder {
 public:
@@ -38,7 +33,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& namedControls() const { return named_; }
     // Help contexts and commands by name, each once, in order of use;
     // Turbo Vision's own cmOK ... cmDefault and hcNoContext left out.
-    const std::vector<TNamedNumber>& names() const { return names_; }
+    const std::vector<converter::TNamedNumber>& names() const { return names_.list(); }
     bool usesInputLong() const { return classes_.count("TInputLong") != 0; }
     bool usesColoredText() const { return classes_.count("TColoredText") != 0; }
 
@@ -52,10 +47,9 @@ private:
     bool resizable_;
     std::set<std::string> classes_;
     std::vector<std::pair<std::string, std::string>> named_;
-    std::vector<TNamedNumber> names_;
+    converter::TNamedNumbers names_{false};
     bool control_ = false, vScrollBar_ = false, hScrollBar_ = false, validator_ = false, rect_ = false;
 
-    void name(const std::string& n, unsigned value);
     std::string helpCtx(const script::TCommon& c);
     // Settings of a view that differ from its constructor's.
     std::string settings(const std::string& ptr, const script::TRecord& r);

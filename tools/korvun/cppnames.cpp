@@ -1,6 +1,7 @@
 #include "cppnames.h"
 
 #include "converter/identifiers.h"
+#include "converter/namecheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,36 +41,10 @@ std::string classFor(const std::string& name, const std::string& cls)
     return name;
 }
 
-const char* validatorClass(TValidatorKind k)
-{
-    switch (k) {
-    case TValidatorKind::picture: return "TPXPictureValidator";
-    case TValidatorKind::range: return "TRangeValidator";
-    case TValidatorKind::filter: return "TFilterValidator";
-    case TValidatorKind::lookup: return "TStringLookupValidator";
-    default: return "TValidator";
-    }
-}
-
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-converter::TSourceFault fault(const TNameUse& use, const std::string& expected)
-{
-    return {use.name->line ? use.name->line : use.record->line, expected};
-}
-
-// May this name be empty here?
-bool mayBeEmpty(const TNameUse& use)
-{
-    switch (use.role) {
-    case TNameRole::varName:
-    case TNameRole::helpCtxName:
-    case TNameRole::commandName:
-    case TNameRole::collectionName:
-    case TNameRole::typeName: return true;
-    default: return false;
-    }
-}
+using converter::MayBeEmpty;
+using converter::NameFault;
 
 // Is the name used by the code of this source type?
 bool used(const TNameUse& use, TSourceType type, bool hasData)
@@ -92,7 +67,7 @@ bool IsDefaultVarName(const std::string& name) { return name.empty() || name == 
 
 std::string CppClass(const TRecord& record) { return classFor(record.typeName.text, KindClassName(record.kind)); }
 
-std::string CppValidatorClass(const TValidatorRecord& v) { return classFor(v.typeName.text, validatorClass(v.kind)); }
+std::string CppValidatorClass(const TValidatorRecord& v) { return classFor(v.typeName.text, ValidatorClassName(v.kind)); }
 
 std::string CollectionExpression(const TValidatorRecord& v)
 {
@@ -111,13 +86,13 @@ std::optional<converter::TSourceFault> CheckNames(const TScript& script, TSource
         const std::string& n = u.name->text;
         const std::string as = " as the " + u.field + " of " + u.owner;
         if (n.empty()) {
-            if (mayBeEmpty(u)) continue;
-            return fault(u, "expected a C++ identifier" + as + ", not an empty name");
+            if (MayBeEmpty(u)) continue;
+            return NameFault(u, "expected a C++ identifier" + as + ", not an empty name");
         }
         if (u.role == TNameRole::varName && u.record != &script.dialog && IsDefaultVarName(n)) continue;
         if (u.role == TNameRole::collectionName && sameIgnoringCase(n, "nil")) continue;
-        if (!IsCppIdentifier(n)) return fault(u, "expected a C++ identifier" + as + ", not " + quoted(n));
-        if (IsCppKeyword(n)) return fault(u, "expected a name that is no C++ keyword" + as + ", not " + quoted(n));
+        if (!IsCppIdentifier(n)) return NameFault(u, "expected a C++ identifier" + as + ", not " + quoted(n));
+        if (IsCppKeyword(n)) return NameFault(u, "expected a name that is no C++ keyword" + as + ", not " + quoted(n));
     }
 
     // The dialog's class of type 2 is a class of its own.
@@ -151,17 +126,17 @@ std::optional<converter::TSourceFault> CheckNames(const TScript& script, TSource
     for (const TNameUse& u : uses) {
         const std::string& n = u.name->text;
         if (u.role == TNameRole::varName && u.record != &script.dialog && !IsDefaultVarName(n)) {
-            if (taken.count(n)) return fault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) +
+            if (taken.count(n)) return NameFault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) +
                                                     ", which the code uses for something else");
             if (auto [it, fresh] = vars.emplace(n, &u); !fresh)
-                return fault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) + " of " +
+                return NameFault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) + " of " +
                                     it->second->owner);
         }
         if (u.role == TNameRole::fieldName) {
             if (n == script.dialog.dataRecName().text)
-                return fault(u, "expected a " + u.field + " of " + u.owner + " other than the data record's name");
+                return NameFault(u, "expected a " + u.field + " of " + u.owner + " other than the data record's name");
             if (auto [it, fresh] = fields.emplace(n, &u); !fresh)
-                return fault(u, "expected a " + u.field + " of " + u.owner + " other than " + quoted(n) + " of " +
+                return NameFault(u, "expected a " + u.field + " of " + u.owner + " other than " + quoted(n) + " of " +
                                     it->second->owner);
         }
     }

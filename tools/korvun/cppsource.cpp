@@ -91,7 +91,7 @@ converter::TSourceResult FunctionSource(const TScript& script, const std::string
     }
     if (!b.names().empty()) {
         std::vector<std::string> names;
-        for (const TNamedNumber& n : b.names()) names.push_back(n.name);
+        for (const converter::TNamedNumber& n : b.names()) names.push_back(n.name);
         out += "// The program's own header defines the help contexts and commands it names:\n" + wrappedList(names);
     }
     out += "\n";

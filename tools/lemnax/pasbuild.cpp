@@ -44,14 +44,6 @@ std::string flagChanges(const std::string& target, const char* field, unsigned a
     return out;
 }
 
-bool standardName(const std::string& n)
-{
-    static const char* const standard[] = {"cmok", "cmcancel", "cmyes", "cmno", "cmdefault", "hcnocontext"};
-    const std::string l = converter::LowerCase(n);
-    for (const char* s : standard)
-        if (l == s) return true;
-    return false;
-}
 } // namespace
 
 TDialogBuilder::TDialogBuilder(const TScript& script, TSourceType type)
@@ -60,18 +52,10 @@ TDialogBuilder::TDialogBuilder(const TScript& script, TSourceType type)
 {
 }
 
-void TDialogBuilder::name(const std::string& n, unsigned value)
-{
-    if (n.empty() || standardName(n)) return;
-    for (const TNamedNumber& e : names_)
-        if (e.name == n) return;
-    names_.push_back({n, value});
-}
-
 std::string TDialogBuilder::helpCtx(const TCommon& c)
 {
-    if (!c.helpCtxName.empty() && !standardName(c.helpCtxName.text)) {
-        name(c.helpCtxName.text, c.helpCtx);
+    if (!c.helpCtxName.empty() && !names_.isStandard(c.helpCtxName.text)) {
+        names_.add(c.helpCtxName.text, c.helpCtx);
         return c.helpCtxName.text;
     }
     return c.helpCtx ? std::to_string(c.helpCtx) : std::string();
@@ -156,7 +140,7 @@ std::string TDialogBuilder::construct(const TControl& c, std::string& before)
     case TKind::button: {
         const auto& b = *c.as<TButtonData>();
         const std::string command = b.commandName.empty() ? std::to_string(b.command) : b.commandName.text;
-        name(b.commandName.text, b.command);
+        names_.add(b.commandName.text, b.command);
         return "New(" + type + ", Init(R, " + PascalString(b.text, indent(2)) + ", " + command + ", " +
                FlagNames(TFlagWord::buttonFlags, b.flags, pascalFlags) + "))";
     }
@@ -221,9 +205,7 @@ std::string TDialogBuilder::linkedView(const TRecord& r, const std::string& argu
 std::string TDialogBuilder::controls()
 {
     const std::vector<TControl>& cs = script_.controls;
-    std::vector<bool> labelled(cs.size(), false);
-    for (const TControl& c : cs)
-        if (const auto* l = c.as<TLabelData>()) labelled[l->link] = true;
+    const std::vector<bool> labelled = LabelledControls(script_);
     std::vector<std::string> pointer(cs.size());
 
     std::string out;
@@ -249,8 +231,7 @@ std::string TDialogBuilder::controls()
             set = indent() + as + "^.SetValidator(" + v + ");\n" + set;
         }
         if (const TClusterData* k = c.cluster()) {
-            const unsigned all = k->items.size() >= 32 ? 0xFFFFFFFFu : (1u << k->items.size()) - 1;
-            if (const unsigned off = ~static_cast<unsigned>(k->mask) & all) {
+            if (const unsigned off = DisabledItems(*k)) {
                 const std::string target = named ? var : "PCluster(Control)";
                 set += indent() + target + "^.SetButtonState(" + converter::HexNumber(off, 8, pascalFlags) + ", False);\n";
             }

@@ -5,6 +5,7 @@
 // where they differ from what the control's constructor gives. Bounds go
 // through the variable R, as the constructors take them by reference.
 #pragma once
+#include "converter/namecheck.h"
 #include "pasnames.h"
 #include "script/scriptmodel.h"
 
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace lemnax {
-
-// A help context or command the code names, with the number of the design.
-struct TNamedNumber {
-    std::string name;
-    unsigned value = 0;
-};
 
 class TDialogBuilder {
 public:
@@ -43,7 +38,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& namedControls() const { return named_; }
     // Help contexts and commands by name, each once, in order of use; Turbo
     // Vision's own cmOK ... cmDefault and hcNoContext left out.
-    const std::vector<TNamedNumber>& names() const { return names_; }
+    const std::vector<converter::TNamedNumber>& names() const { return names_.list(); }
     // The string collections lookup validators name, each once.
     const std::vector<std::string>& collections() const { return collections_; }
 
@@ -56,12 +51,11 @@ private:
     std::string dlg_; // "Dlg^." or "" (type 2)
     bool resizable_;
     std::vector<std::pair<std::string, std::string>> named_;
-    std::vector<TNamedNumber> names_;
+    converter::TNamedNumbers names_{true};
     std::vector<std::string> collections_;
     bool control_ = false, view_ = false, vScrollBar_ = false, hScrollBar_ = false, validator_ = false;
     bool drivers_ = false, validate_ = false, editors_ = false, inputLong_ = false, coloredText_ = false;
 
-    void name(const std::string& n, unsigned value);
     std::string helpCtx(const script::TCommon& c);
     std::string bounds(const script::TBounds& b) const;
     // Settings of a view that differ from its constructor's; Target is the

@@ -1,6 +1,7 @@
 #include "pasnames.h"
 
 #include "converter/identifiers.h"
+#include "converter/namecheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,6 +73,8 @@ const std::set<std::string, std::less<>> inheritedNames = {
 const std::set<std::string, std::less<>> fieldTypeNames = {"string", "word", "longint", "char", "sw_word",
                                                           "sw_integer", "tlistboxrec", "pcollection", "array"};
 
+using converter::MayBeEmpty;
+using converter::NameFault;
 using converter::SameIgnoringCase;
 
 std::string pointerFor(const std::string& name, const std::string& cls)
@@ -81,37 +84,9 @@ std::string pointerFor(const std::string& name, const std::string& cls)
     return name;
 }
 
-const char* validatorClass(TValidatorKind k)
-{
-    switch (k) {
-    case TValidatorKind::picture: return "TPXPictureValidator";
-    case TValidatorKind::range: return "TRangeValidator";
-    case TValidatorKind::filter: return "TFilterValidator";
-    case TValidatorKind::lookup: return "TStringLookupValidator";
-    default: return "TValidator";
-    }
-}
-
 bool isDefaultVarName(const std::string& name) { return name.empty() || SameIgnoringCase(name, "control"); }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
-
-converter::TSourceFault fault(const TNameUse& use, const std::string& expected)
-{
-    return {use.name->line ? use.name->line : use.record->line, expected, {}};
-}
-
-bool mayBeEmpty(const TNameUse& use)
-{
-    switch (use.role) {
-    case TNameRole::varName:
-    case TNameRole::helpCtxName:
-    case TNameRole::commandName:
-    case TNameRole::collectionName:
-    case TNameRole::typeName: return true;
-    default: return false;
-    }
-}
 
 // Is the name used by the code of this source type? The dialog's pointer
 // type is the function's result in type 1 and the unit's own type in type 2;
@@ -134,7 +109,7 @@ bool IsPascalKeyword(std::string_view s) { return keywords.count(lower(s)) != 0;
 
 std::string PascalPointer(const TRecord& record) { return pointerFor(record.typeName.text, KindClassName(record.kind)); }
 
-std::string PascalValidatorPointer(const TValidatorRecord& v) { return pointerFor(v.typeName.text, validatorClass(v.kind)); }
+std::string PascalValidatorPointer(const TValidatorRecord& v) { return pointerFor(v.typeName.text, ValidatorClassName(v.kind)); }
 
 std::string KindPointer(TKind kind) { return std::string("P") + (KindClassName(kind) + 1); }
 
@@ -161,13 +136,13 @@ std::optional<converter::TSourceFault> CheckNames(const TScript& script, TSource
         const std::string& n = u.name->text;
         const std::string as = " as the " + u.field + " of " + u.owner;
         if (n.empty()) {
-            if (mayBeEmpty(u)) continue;
-            return fault(u, "expected a Pascal identifier" + as + ", not an empty name");
+            if (MayBeEmpty(u)) continue;
+            return NameFault(u, "expected a Pascal identifier" + as + ", not an empty name");
         }
         if (u.role == TNameRole::varName && u.record != &script.dialog && isDefaultVarName(n)) continue;
         if (u.role == TNameRole::collectionName && SameIgnoringCase(n, "nil")) continue;
-        if (!IsPascalIdentifier(n)) return fault(u, "expected a Pascal identifier" + as + ", not " + quoted(n));
-        if (IsPascalKeyword(n)) return fault(u, "expected a name that is no Pascal reserved word" + as + ", not " + quoted(n));
+        if (!IsPascalIdentifier(n)) return NameFault(u, "expected a Pascal identifier" + as + ", not " + quoted(n));
+        if (IsPascalKeyword(n)) return NameFault(u, "expected a name that is no Pascal reserved word" + as + ", not " + quoted(n));
     }
 
     // The unit's own names: its file's name and the dialog's types.
@@ -223,18 +198,18 @@ std::optional<converter::TSourceFault> CheckNames(const TScript& script, TSource
         const std::string key = lower(n);
         if (u.role == TNameRole::varName && u.record != &script.dialog && !isDefaultVarName(n)) {
             if (taken.count(key))
-                return fault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) +
+                return NameFault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) +
                                     ", which the code uses for something else");
             if (auto [it, fresh] = vars.emplace(key, &u); !fresh)
-                return fault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) + " of " +
+                return NameFault(u, "expected a Variable Name of " + u.owner + " other than " + quoted(n) + " of " +
                                     it->second->owner + " (Pascal ignores case)");
         }
         if (u.role == TNameRole::fieldName) {
             if (SameIgnoringCase(n, script.dialog.dataRecName().text) || fieldTypeNames.count(key))
-                return fault(u, "expected a " + u.field + " of " + u.owner + " other than " + quoted(n) +
+                return NameFault(u, "expected a " + u.field + " of " + u.owner + " other than " + quoted(n) +
                                     ", which the data record uses for something else");
             if (auto [it, fresh] = fields.emplace(key, &u); !fresh)
-                return fault(u, "expected a " + u.field + " of " + u.owner + " other than " + quoted(n) + " of " +
+                return NameFault(u, "expected a " + u.field + " of " + u.owner + " other than " + quoted(n) + " of " +
                                     it->second->owner + " (Pascal ignores case)");
         }
     }

@@ -149,7 +149,7 @@ converter::TSourceResult FunctionSource(const TScript& script, const std::string
     out += "  Include it with the $I directive in a program or unit that uses\n" +
            wrappedList(usedUnits(b), "    ");
     std::vector<std::string> names;
-    for (const TNamedNumber& n : b.names()) names.push_back(n.name);
+    for (const converter::TNamedNumber& n : b.names()) names.push_back(n.name);
     for (const std::string& c : b.collections()) names.push_back(c);
     if (!SameIgnoringCase(PascalPointer(d), "PDialog")) names.push_back(PascalPointer(d));
     if (!names.empty())
@@ -195,7 +195,7 @@ converter::TSourceResult UnitSource(const TScript& script, const std::string& ou
     out += "uses " + wrappedList(usedUnits(b), "  ").substr(2) + ";\n\n";
     if (!b.names().empty()) {
         out += "const\n" + ind + "{ The help contexts and commands the dialog names, with the numbers of the design. }\n";
-        for (const TNamedNumber& n : b.names()) out += ind + n.name + " = " + std::to_string(n.value) + ";\n";
+        for (const converter::TNamedNumber& n : b.names()) out += ind + n.name + " = " + std::to_string(n.value) + ";\n";
         out += "\n";
     }
     if (const std::string rec = DataRecord(script); !rec.empty()) out += rec + "\n";

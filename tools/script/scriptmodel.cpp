@@ -183,4 +183,40 @@ std::vector<TNameUse> NameUses(const TScript& script, bool pascal)
     return uses;
 }
 
+const char* ValidatorClassName(TValidatorKind kind)
+{
+    switch (kind) {
+    case TValidatorKind::picture: return "TPXPictureValidator";
+    case TValidatorKind::range: return "TRangeValidator";
+    case TValidatorKind::filter: return "TFilterValidator";
+    case TValidatorKind::lookup: return "TStringLookupValidator";
+    default: return "TValidator";
+    }
+}
+
+std::vector<bool> LabelledControls(const TScript& script)
+{
+    std::vector<bool> labelled(script.controls.size(), false);
+    for (const TControl& c : script.controls)
+        if (const auto* l = c.as<TLabelData>(); l && l->link < labelled.size()) labelled[l->link] = true;
+    return labelled;
+}
+
+std::uint32_t DisabledItems(const TClusterData& cluster)
+{
+    const std::uint32_t all = cluster.items.size() >= 32 ? 0xFFFFFFFFu : (1u << cluster.items.size()) - 1;
+    return ~static_cast<std::uint32_t>(cluster.mask) & all;
+}
+
+std::size_t ViewCount(const TScript& script)
+{
+    std::size_t n = 0;
+    for (const TControl& c : script.controls) {
+        n += 1 + (c.history() ? 1 : 0);
+        if (const auto* l = c.as<TListBoxData>(); l && l->scrollBar) ++n;
+        if (const auto* m = c.as<TMemoData>()) n += (m->vScrollBar ? 1 : 0) + (m->hScrollBar ? 1 : 0);
+    }
+    return n;
+}
+
 } // namespace script

@@ -263,4 +263,18 @@ std::vector<TNameUse> NameUses(const TScript& script, bool pascal);
 // button \"O~k~\"", "label \"~N~ame\"", "input line".
 std::string ControlWords(const TControl& control);
 
+// The Turbo Vision class of a validator kind ("TRangeValidator" ...;
+// "TValidator" for none).
+const char* ValidatorClassName(TValidatorKind kind);
+
+// For each control in tab order: does a label name it?
+std::vector<bool> LabelledControls(const TScript& script);
+
+// The items of a cluster that are not enabled, as a bit mask (bit i: item i + 1).
+std::uint32_t DisabledItems(const TClusterData& cluster);
+
+// The number of views a dialog built from the script holds: every control
+// and label, every history and every scroll bar of a list box or memo.
+std::size_t ViewCount(const TScript& script);
+
 } // namespace script

@@ -16,14 +16,9 @@ using namespace korvuntest;
 
 const fs::path buildDir = TALVEX_BUILD_DIR;
 
-// Runs the program with the arguments, standard error to a file; the exit code.
 int run(const std::string& program, const std::vector<std::string>& args, const fs::path& errFile)
 {
-    std::string cmd = "'" + (buildDir / program).string() + "'";
-    for (const std::string& a : args) cmd += " '" + a + "'";
-    cmd += " 2>'" + errFile.string() + "' </dev/null";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunProgram(buildDir / program, args, errFile);
 }
 
 class KorvunProgram : public ::testing::Test {

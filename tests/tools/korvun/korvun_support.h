@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace korvuntest {
 
@@ -39,6 +42,16 @@ inline script::TScript readText(const std::string& text)
     script::TReadResult r = script::ReadScript(text, "K.SCP");
     EXPECT_TRUE(r.ok()) << script::FaultPlace(r.fault) << ": " << r.fault.expected;
     return r.ok() ? std::move(*r.script) : script::TScript{};
+}
+
+// Runs Program with the arguments, standard error to ErrFile; its exit code.
+inline int RunProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& errFile)
+{
+    std::string cmd = "'" + program.string() + "'";
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " 2>'" + errFile.string() + "' </dev/null";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A fresh directory under /tmp, removed with everything in it at the end.

@@ -218,17 +218,6 @@ std::vector<std::string> CompareWithScript(TDialog* dialog, const TScript& scrip
     return check.faults;
 }
 
-std::size_t ScriptViewCount(const TScript& script)
-{
-    std::size_t n = 0;
-    for (const TControl& c : script.controls) {
-        n += 1 + (c.history() ? 1 : 0);
-        if (const auto* l = c.as<TListBoxData>(); l && l->scrollBar) ++n;
-        if (const auto* m = c.as<TMemoData>()) n += (m->vScrollBar ? 1 : 0) + (m->hScrollBar ? 1 : 0);
-    }
-    return n;
-}
-
 std::size_t ScriptDataSize(const TScript& script)
 {
     std::size_t size = 0;

@@ -17,10 +17,6 @@ std::vector<TView*> InsertedViews(TDialog* dialog);
 // Every difference, in words; empty when the dialog is what the script says.
 std::vector<std::string> CompareWithScript(TDialog* dialog, const script::TScript& script);
 
-// The number of views the script describes: every control and label, every
-// history and every scroll bar of a list box or memo.
-std::size_t ScriptViewCount(const script::TScript& script);
-
 // The size of the data record the script describes, as our Turbo Vision
 // moves it.
 std::size_t ScriptDataSize(const script::TScript& script);

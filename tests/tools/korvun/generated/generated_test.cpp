@@ -38,7 +38,7 @@ TEST_F(GeneratedDialogTest, EveryKindFromTheScriptIsBuiltAsTheScriptSays)
         EXPECT_EQ(joined(CompareWithScript(g.dialog, s)), "");
         // Views: every control, label, history and owned scroll bar.
         EXPECT_EQ(InsertedViews(g.dialog).size(), 33u);
-        EXPECT_EQ(ScriptViewCount(s), 33u);
+        EXPECT_EQ(script::ViewCount(s), 33u);
         EXPECT_EQ(g.recordSize, ScriptDataSize(s));
         EXPECT_EQ(g.dialog->dataSize(), g.recordSize);
         TObject::destroy(g.dialog);
@@ -63,7 +63,7 @@ TEST_F(GeneratedDialogTest, TheDesignersScriptsAreBuilt)
         const script::TScript s = readScript(std::string(KORVUN_GENERATED_DIR) + "/" + c.script);
         TGeneratedDialog g = c.build();
         EXPECT_EQ(joined(CompareWithScript(g.dialog, s)), "") << c.script;
-        EXPECT_EQ(InsertedViews(g.dialog).size(), ScriptViewCount(s)) << c.script;
+        EXPECT_EQ(InsertedViews(g.dialog).size(), script::ViewCount(s)) << c.script;
         EXPECT_EQ(g.recordSize, ScriptDataSize(s)) << c.script;
         EXPECT_EQ(g.dialog->dataSize(), g.recordSize) << c.script;
         TObject::destroy(g.dialog);

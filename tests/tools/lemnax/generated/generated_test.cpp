@@ -46,7 +46,7 @@ std::string allKindsScript() { return std::string(TALVEX_TOOLS_TEST_DIR) + "/lem
 void expectAsScript(const TPascalDump& dump, const script::TScript& s, bool ownType, const std::string& what)
 {
     EXPECT_EQ(joined(CompareWithScript(dump, s, ownType)), "") << what;
-    EXPECT_EQ(dump.views.size(), ScriptViewCount(s)) << what;
+    EXPECT_EQ(dump.views.size(), script::ViewCount(s)) << what;
     EXPECT_EQ(dump.dialog.number("recordsize"), static_cast<long>(PascalDataSize(s))) << what;
     EXPECT_EQ(dump.dialog.number("datasize"), dump.dialog.number("recordsize")) << what;
 }

@@ -234,17 +234,6 @@ std::vector<std::string> CompareWithScript(const TPascalDump& dump, const TScrip
     return check.faults;
 }
 
-std::size_t ScriptViewCount(const TScript& script)
-{
-    std::size_t n = 0;
-    for (const TControl& c : script.controls) {
-        n += 1 + (c.history() ? 1 : 0);
-        if (const auto* l = c.as<TListBoxData>(); l && l->scrollBar) ++n;
-        if (const auto* m = c.as<TMemoData>()) n += (m->vScrollBar ? 1 : 0) + (m->hScrollBar ? 1 : 0);
-    }
-    return n;
-}
-
 std::size_t PascalDataSize(const TScript& script)
 {
     const std::size_t swWord = 4;

@@ -33,10 +33,6 @@ TPascalDump ParseDump(const std::string& output);
 // says. OwnType: the dialog is of a type of its own (type 2).
 std::vector<std::string> CompareWithScript(const TPascalDump& dump, const script::TScript& script, bool ownType);
 
-// The number of views the script describes: every control and label, every
-// history and every scroll bar of a list box or memo.
-std::size_t ScriptViewCount(const script::TScript& script);
-
 // The size of the data record the script describes, as Free Vision moves it
 // on this machine (Sw_Word and Sw_Integer of 32 bits, pointers of the machine).
 std::size_t PascalDataSize(const script::TScript& script);
