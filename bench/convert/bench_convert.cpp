@@ -1,10 +1,11 @@
-// Converting the script of the 500-control design: one whole run of korvun1
-// and of korvun2 (start-up included), as the designer starts them, and the
-// same work in-process.
+// Converting the script of the 500-control design: one whole run of korvun1,
+// korvun2, lemnax1 and lemnax2 (start-up included), as the designer starts
+// them, and the same work in-process.
 #include "support/benchdesigner.h"
 
 #include "common/language.h"
 #include "cppsource.h"
+#include "passource.h"
 #include "output/conversionrun.h"
 #include "output/scriptfile.h"
 #include "script/scriptreader.h"
@@ -15,14 +16,14 @@
 
 namespace {
 
-// The design's C++ script in a file, with a class name of its own (type 2
-// needs one).
+// The design's script of a language in a file, with a class or pointer
+// name of its own (type 2 needs one).
 struct Script : Designer {
     std::string name = dir + "/TALTMP.SCP";
-    Script()
+    explicit Script(bool pascal = false)
     {
-        TargetLanguagePascal = false;
-        CurrentDesign->Attr.Block.ClassName.set("TBenchDialog");
+        TargetLanguagePascal = pascal;
+        CurrentDesign->Attr.Block.ClassName.set(pascal ? "PBenchDialog" : "TBenchDialog");
         SaveScriptFile(name, *CurrentDesign);
     }
 };
@@ -38,9 +39,9 @@ double childrenCpuMs()
 
 // Wall time depends on what else the machine does; "program cpu ms" is the
 // program's own time per run, which does not.
-void runProgram(benchmark::State& state, const char* program, const char* output)
+void runProgram(benchmark::State& state, const char* program, const char* output, bool pascal = false)
 {
-    Script s;
+    Script s(pascal);
     const std::string path = std::string(TALVEX_BUILD_DIR) + "/" + program;
     const double cpuBefore = childrenCpuMs();
     for (auto _ : state) {
@@ -56,6 +57,8 @@ void runProgram(benchmark::State& state, const char* program, const char* output
 
 void BM_Korvun1Run(benchmark::State& state) { runProgram(state, "korvun1", "BENCH.SRC"); }
 void BM_Korvun2Run(benchmark::State& state) { runProgram(state, "korvun2", "BENCH.CPP"); }
+void BM_Lemnax1Run(benchmark::State& state) { runProgram(state, "lemnax1", "BENCH.SRC", true); }
+void BM_Lemnax2Run(benchmark::State& state) { runProgram(state, "lemnax2", "BENCH.PAS", true); }
 
 // Reading the script and making the type 2 text, without the process.
 void BM_ReadAndGenerate(benchmark::State& state)
@@ -69,9 +72,24 @@ void BM_ReadAndGenerate(benchmark::State& state)
     }
 }
 
+// The same for the Pascal unit.
+void BM_ReadAndGeneratePascal(benchmark::State& state)
+{
+    Script s(true);
+    for (auto _ : state) {
+        script::TReadResult r = script::ReadScriptFile(s.name);
+        if (!r.ok()) state.SkipWithError("the script does not read");
+        converter::TSourceResult text = lemnax::UnitSource(*r.script, "BENCH.PAS");
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Korvun1Run)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Korvun2Run)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lemnax1Run)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lemnax2Run)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadAndGenerate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndGeneratePascal)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
