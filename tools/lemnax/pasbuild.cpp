@@ -52,6 +52,27 @@ TDialogBuilder::TDialogBuilder(const TScript& script, TSourceType type)
 {
 }
 
+void TDialogBuilder::once(std::vector<std::string>& list, const std::string& name)
+{
+    for (const std::string& n : list)
+        if (converter::SameIgnoringCase(n, name)) return;
+    list.push_back(name);
+}
+
+std::string TDialogBuilder::pointer(const TRecord& r)
+{
+    const std::string p = PascalPointer(r);
+    if (!converter::SameIgnoringCase(p, KindPointer(r.kind))) once(ownTypes_, p);
+    return p;
+}
+
+std::string TDialogBuilder::pointer(const TValidatorRecord& v)
+{
+    const std::string p = PascalValidatorPointer(v);
+    if (!converter::SameIgnoringCase(p, std::string("P") + (ValidatorClassName(v.kind) + 1))) once(ownTypes_, p);
+    return p;
+}
+
 std::string TDialogBuilder::helpCtx(const TCommon& c)
 {
     if (!c.helpCtxName.empty() && !names_.isStandard(c.helpCtxName.text)) {
@@ -107,7 +128,7 @@ std::string TDialogBuilder::items(const std::vector<std::string>& items)
 std::string TDialogBuilder::validatorExpression(const TValidatorRecord& v, std::string& before)
 {
     validate_ = true;
-    const std::string type = PascalValidatorPointer(v);
+    const std::string type = pointer(v);
     switch (v.kind) {
     case TValidatorKind::picture:
         return "New(" + type + ", Init(" + PascalString(v.picture, indent(2)) + ", " + (v.autoFill ? "True" : "False") +
@@ -123,11 +144,7 @@ std::string TDialogBuilder::validatorExpression(const TValidatorRecord& v, std::
     }
     case TValidatorKind::filter: return "New(" + type + ", Init(" + PascalCharSet(v, indent(2)) + "))";
     case TValidatorKind::lookup:
-        if (NamesCollection(v)) {
-            bool known = false;
-            for (const std::string& c : collections_) known = known || c == v.collectionName.text;
-            if (!known) collections_.push_back(v.collectionName.text);
-        }
+        if (NamesCollection(v)) once(collections_, v.collectionName.text);
         return "New(" + type + ", Init(" + CollectionExpression(v) + "))";
     default: return {};
     }
@@ -135,7 +152,7 @@ std::string TDialogBuilder::validatorExpression(const TValidatorRecord& v, std::
 
 std::string TDialogBuilder::construct(const TControl& c, std::string& before)
 {
-    const std::string type = PascalPointer(c);
+    const std::string type = pointer(c);
     switch (c.kind) {
     case TKind::button: {
         const auto& b = *c.as<TButtonData>();
@@ -188,13 +205,13 @@ std::string TDialogBuilder::construct(const TControl& c, std::string& before)
 std::string TDialogBuilder::ownedScrollBar(const TRecord& bar, const char* var)
 {
     (std::string(var) == "VScrollBar" ? vScrollBar_ : hScrollBar_) = true;
-    return bounds(bar.common.bounds) + indent() + var + " := New(" + PascalPointer(bar) + ", Init(R));\n" +
+    return bounds(bar.common.bounds) + indent() + var + " := New(" + pointer(bar) + ", Init(R));\n" +
            settings(std::string(var) + "^.", bar) + indent() + dlg_ + "Insert(" + var + ");\n";
 }
 
 std::string TDialogBuilder::linkedView(const TRecord& r, const std::string& arguments)
 {
-    const std::string e = "New(" + PascalPointer(r) + ", Init(R, " + arguments + "))";
+    const std::string e = "New(" + pointer(r) + ", Init(R, " + arguments + "))";
     // Settings need a variable of its own; the link stays in its variable.
     const std::string set = settings("View^.", r);
     if (set.empty()) return bounds(r.common.bounds) + indent() + dlg_ + "Insert(" + e + ");\n";
@@ -206,7 +223,7 @@ std::string TDialogBuilder::controls()
 {
     const std::vector<TControl>& cs = script_.controls;
     const std::vector<bool> labelled = LabelledControls(script_);
-    std::vector<std::string> pointer(cs.size());
+    std::vector<std::string> linkVar(cs.size()); // the variable that holds each control
 
     std::string out;
     for (std::size_t i = 0; i < cs.size(); ++i) {
@@ -214,7 +231,7 @@ std::string TDialogBuilder::controls()
         // A blank line before each control; its labels follow it directly.
         if (c.kind != TKind::label) out += "\n";
         if (const auto* l = c.as<TLabelData>()) {
-            out += linkedView(c, PascalString(l->text, indent(2)) + ", " + pointer[l->link]);
+            out += linkedView(c, PascalString(l->text, indent(2)) + ", " + linkVar[l->link]);
             continue;
         }
         const std::string& varName = c.common.varName.text;
@@ -228,7 +245,10 @@ std::string TDialogBuilder::controls()
         std::string set = settings(var + "^.", c);
         if (const auto* l = c.as<TInputLineData>(); l && l->validator.kind != TValidatorKind::none) {
             const std::string v = validatorExpression(l->validator, before);
-            set = indent() + as + "^.SetValidator(" + v + ");\n" + set;
+            // A long validator goes on a line of its own.
+            const std::string call = as + "^.SetValidator(";
+            const bool wrap = call.size() + v.size() > 72 && v.find('\n') == std::string::npos;
+            set = indent() + call + (wrap ? "\n" + indent(2) : "") + v + ");\n" + set;
         }
         if (const TClusterData* k = c.cluster()) {
             if (const unsigned off = DisabledItems(*k)) {
@@ -242,11 +262,11 @@ std::string TDialogBuilder::controls()
             continue;
         }
         if (named)
-            named_.emplace_back(var, PascalPointer(c));
+            named_.emplace_back(var, pointer(c));
         else
             control_ = true;
         out += indent() + var + " := " + e + ";\n" + set + indent() + dlg_ + "Insert(" + var + ");\n";
-        pointer[i] = var;
+        linkVar[i] = var;
         if (h) out += linkedView(*h, (named ? var : "PInputLine(Control)") + ", " + std::to_string(h->historyId));
     }
     return out;

@@ -41,6 +41,9 @@ public:
     const std::vector<converter::TNamedNumber>& names() const { return names_.list(); }
     // The string collections lookup validators name, each once.
     const std::vector<std::string>& collections() const { return collections_; }
+    // Pointer types of the program's own that the code names (a type name
+    // that is not the kind's), each once.
+    const std::vector<std::string>& ownTypes() const { return ownTypes_; }
 
     // Two blanks per level.
     static std::string indent(int level = 1) { return std::string(static_cast<std::size_t>(level) * 2, ' '); }
@@ -53,10 +56,15 @@ private:
     std::vector<std::pair<std::string, std::string>> named_;
     converter::TNamedNumbers names_{true};
     std::vector<std::string> collections_;
+    std::vector<std::string> ownTypes_;
     bool control_ = false, view_ = false, vScrollBar_ = false, hScrollBar_ = false, validator_ = false;
     bool drivers_ = false, validate_ = false, editors_ = false, inputLong_ = false, coloredText_ = false;
 
     std::string helpCtx(const script::TCommon& c);
+    // The pointer type to build a record or validator of, noting types of the program's own.
+    std::string pointer(const script::TRecord& r);
+    std::string pointer(const script::TValidatorRecord& v);
+    static void once(std::vector<std::string>& list, const std::string& name);
     std::string bounds(const script::TBounds& b) const;
     // Settings of a view that differ from its constructor's; Target is the
     // view's prefix ("Control^.", "Dlg^." or "").

@@ -5,7 +5,9 @@
 namespace lemnax {
 
 namespace {
-const std::size_t partWidth = 60;
+// Parts short enough that a statement with the longest names (24
+// characters) stays within the 127 columns Borland Pascal reads.
+const std::size_t partWidth = 50;
 
 bool printable(unsigned char c) { return c >= 32 && c < 127; }
 

@@ -11,7 +11,7 @@ namespace lemnax {
 
 // A string constant: printable ASCII between single quotes (a quote
 // doubled), every other byte as #n (a CR, the line break of a static text,
-// is #13). The empty string is ''. A constant longer than about 60 columns is
+// is #13). The empty string is ''. A constant longer than about 50 columns is
 // cut into parts joined by "+" on lines of their own, each starting with
 // Continuation, so that no line grows past what Borland Pascal reads.
 std::string PascalString(const std::string& bytes, const std::string& continuation);

@@ -152,8 +152,9 @@ converter::TSourceResult FunctionSource(const TScript& script, const std::string
     for (const converter::TNamedNumber& n : b.names()) names.push_back(n.name);
     for (const std::string& c : b.collections()) names.push_back(c);
     if (!SameIgnoringCase(PascalPointer(d), "PDialog")) names.push_back(PascalPointer(d));
+    for (const std::string& t : b.ownTypes()) names.push_back(t);
     if (!names.empty())
-        out += "\n  and whose own units define the help contexts, commands, string collections\n  and dialog type it "
+        out += "\n  and whose own units define the help contexts, commands, string collections\n  and types it "
                "names:\n" +
                wrappedList(names, "    ");
     out += " }\n\n";
@@ -190,7 +191,15 @@ converter::TSourceResult UnitSource(const TScript& script, const std::string& ou
                                                               : " TalvexColor)");
     out += paragraph(compiles + " and with Borland Pascal 7. Use:", "  ") + "\n";
     if (hasData) out += "    Data: " + d.dataRecName().text + ";   (filled in)\n";
-    out += "    Result := Application^.ExecuteDialog(New(" + pointer + ", Init), " + (hasData ? "@Data" : "nil") + "); }\n";
+    out += "    Result := Application^.ExecuteDialog(New(" + pointer + ", Init), " + (hasData ? "@Data" : "nil") + ");";
+    if (!b.ownTypes().empty()) {
+        std::string types;
+        for (const std::string& t : b.ownTypes()) types += (types.empty() ? "" : ", ") + t;
+        out += "\n\n" + paragraph("It names types of the program's own (" + types +
+                                       "): add the unit that defines them to its uses clause.",
+                                   "  ");
+    }
+    out += " }\n";
     out += "unit " + unit + ";\n\n{$IFDEF FPC}\n  {$MODE FPC}\n{$ENDIF}\n\ninterface\n\n";
     out += "uses " + wrappedList(usedUnits(b), "  ").substr(2) + ";\n\n";
     if (!b.names().empty()) {

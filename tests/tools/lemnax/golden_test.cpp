@@ -23,6 +23,24 @@ TEST(LemnaxGolden, TypeOneAndTypeTwoOfASmallDesign)
     EXPECT_EQ(source(lemnax::UnitSource(s, "/some/dir/SMALL.PAS")), fileText(lemnaxDir() / "golden" / "SMALL.PAS"));
 }
 
+TEST(LemnaxGolden, TypesOfTheProgramsOwnAreNamedAtTheTop)
+{
+    std::string text = fileText(pascalScript("ALLKINDS.SCP"));
+    text = replaced(text, "3 \"PStringLookupValidator\"", "3 \"PLookup\"");
+    text = replaced(text, "\"TButton\"  \"PButton\"", "\"TButton\"  \"POkButton\"");
+    const script::TScript s = readText(text);
+    const std::string one = source(lemnax::FunctionSource(s, "A.SRC"));
+    EXPECT_NE(one.find("    hcAllKinds, hcOk, cmLookUp, hcName, Colours, PAllKindsDialog, POkButton,\n    PLookup }"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(one.find("  okButton: POkButton;"), std::string::npos);
+    const std::string two = source(lemnax::UnitSource(s, "A.PAS"));
+    EXPECT_NE(two.find("  It names types of the program's own (POkButton, PLookup): add the unit that\n  defines them"),
+              std::string::npos)
+        << two;
+    EXPECT_NE(two.find("New(PLookup, Init(Colours))"), std::string::npos);
+}
+
 TEST(LemnaxGolden, StringsHoldAnyByte)
 {
     const std::string cont = "    ";
@@ -34,7 +52,7 @@ TEST(LemnaxGolden, StringsHoldAnyByte)
     // Long texts are cut into parts on lines of their own.
     const std::string text(70, 'a');
     EXPECT_EQ(lemnax::PascalString(text, cont),
-              "'" + std::string(57, 'a') + "' +\n    '" + std::string(13, 'a') + "'");
+              "'" + std::string(47, 'a') + "' +\n    '" + std::string(23, 'a') + "'");
 }
 
 TEST(LemnaxGolden, SetsAndNumbers)
