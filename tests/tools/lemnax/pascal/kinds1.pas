@@ -6,7 +6,7 @@ program Kinds1;
 {$MODE FPC}
 {$H-}
 
-uses Objects, Drivers, Views, Dialogs, Editors, ViewDump;
+uses Objects, Drivers, Views, Dialogs, Validate, Editors, TalvexLong, TalvexColor, ViewDump;
 
 {$I KINDS.SRC}
 
