@@ -153,7 +153,7 @@ std::optional<converter::TSourceFault> CheckNames(const TScript& script, TSource
             return converter::TSourceFault{0,
                                            "expected an output file whose name is a Pascal identifier (the unit's "
                                            "name), not " + quoted(unitName),
-                                           outputName};
+                                           std::filesystem::path(outputName).filename().string()};
         if (SameIgnoringCase(pointer, "PDialog"))
             return converter::TSourceFault{script.dialog.typeName.line,
                                            "expected a Pointer Name other than PDialog (Edit | Dialog Parameters)", {}};

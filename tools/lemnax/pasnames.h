@@ -40,7 +40,8 @@ std::string UnitName(const std::string& outputName);
 
 // The first name the generated code cannot use, as the fault to report; none
 // when all names are good. Type 2 also checks the unit name the output file
-// gives.
+// gives; that fault names the output file (without its directory, which may
+// be the designer's private one).
 std::optional<converter::TSourceFault> CheckNames(const script::TScript& script, TSourceType type,
                                                   const std::string& outputName);
 

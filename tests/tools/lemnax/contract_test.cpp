@@ -81,7 +81,7 @@ TEST_F(LemnaxProgram, ANameThatIsNoIdentifierGivesExitCodeOneNamingTheField)
     // The unit's name comes from the output file: the log names that file.
     const fs::path out = dir / "find dialog.PAS";
     EXPECT_EQ(run("lemnax2", {small, out.string(), log.string()}, err), 1);
-    EXPECT_EQ(fileText(log), out.string() + "\r\nexpected an output file whose name is a Pascal identifier (the unit's "
+    EXPECT_EQ(fileText(log), "find dialog.PAS\r\nexpected an output file whose name is a Pascal identifier (the unit's "
                                             "name), not \"find dialog\"\r\n");
     EXPECT_FALSE(fs::exists(out));
 }

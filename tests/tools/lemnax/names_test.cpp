@@ -120,7 +120,7 @@ TEST(LemnaxNames, TheUnitIsNamedAfterItsFile)
         const converter::TSourceResult r = convert(text, lemnax::TSourceType::dialogType, out);
         const auto* f = std::get_if<converter::TSourceFault>(&r);
         ASSERT_NE(f, nullptr) << out;
-        EXPECT_EQ(f->fileName, out);
+        EXPECT_EQ(f->fileName, fs::path(out).filename().string());
         EXPECT_EQ(f->line, 0);
         EXPECT_NE(f->expected.find("expected an output file whose name is a Pascal identifier"), std::string::npos)
             << f->expected;
