@@ -9,26 +9,8 @@ source "$(dirname "$0")/tmux.sh"
 CFG_LANGUAGE=1 start_talvex "$1"
 wait_for "NONAME.DLG" || exit 1
 
-keys C-b
-wait_for "Add/Edit Push Button" || exit 1
-keys "~Go" Enter
-wait_for "Go" || exit 1
-
-# Edit | Dialog Parameters: the class name.
-keys M-e
-wait_for "Dialog Parameters" || exit 1
-keys p
-wait_for "Edit Dialog" || exit 1
-keys M-l
-keys C-y TPlanDialog Enter
-sleep 0.3
-
-keys M-p
-wait_for "Write type 2 source code" || exit 1
-keys 2
-wait_for "Source Destination" || exit 1
-keys Tab Enter
-wait_for " Source " || exit 1
+design_one_button l TPlanDialog || exit 1
+write_type2_to_screen || exit 1
 # Back from the program, the whole screen was drawn again.
 check_repaint || exit 1
 # The design dialog stays in front; F6 brings the Source window forward.

@@ -9,26 +9,8 @@ source "$(dirname "$0")/tmux.sh"
 start_talvex "$1"
 wait_for "NONAME.DLG" || exit 1
 
-keys C-b
-wait_for "Add/Edit Push Button" || exit 1
-keys "~Go" Enter
-wait_for "Go" || exit 1
-
-# Edit | Dialog Parameters: the pointer name.
-keys M-e
-wait_for "Dialog Parameters" || exit 1
-keys p
-wait_for "Edit Dialog" || exit 1
-keys M-p
-keys C-y PPlanDialog Enter
-sleep 0.3
-
-keys M-p
-wait_for "Write type 2 source code" || exit 1
-keys 2
-wait_for "Source Destination" || exit 1
-keys Tab Enter
-wait_for " Source " || exit 1
+design_one_button p PPlanDialog || exit 1
+write_type2_to_screen || exit 1
 keys F6
 wait_for "Esc Close" || exit 1
 wait_for "unit NONAME;" || exit 1

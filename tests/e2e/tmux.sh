@@ -143,6 +143,34 @@ wait_exit() {
   return 1
 }
 
+# A new design's one button "~Go", and the dialog's class or pointer name
+# typed through Edit | Dialog Parameters. $1 = the Alt key of that field (l
+# for "C~l~ass Name" in C++ mode, p for "~P~ointer Name" in Pascal mode),
+# $2 = the name.
+design_one_button() {
+  keys C-b
+  wait_for "Add/Edit Push Button" || return 1
+  keys "~Go" Enter
+  wait_for "Go" || return 1
+  keys M-e
+  wait_for "Dialog Parameters" || return 1
+  keys p
+  wait_for "Edit Dialog" || return 1
+  keys "M-$1"
+  keys C-y "$2" Enter
+  sleep 0.3
+}
+
+# Operations | Write type 2 source code to the Screen: waits for the Source window.
+write_type2_to_screen() {
+  keys M-p
+  wait_for "Write type 2 source code" || return 1
+  keys 2
+  wait_for "Source Destination" || return 1
+  keys Tab Enter
+  wait_for " Source " || return 1
+}
+
 stop_talvex() {
   tm kill-server 2>/dev/null || true
   rm -rf "$EXIT_FILE" "$WORK_DIR" "$DUMP_DIR"
