@@ -24,6 +24,9 @@
 #include "design/helpctxnames.h"
 #include "design/positionindicator.h"
 #include "design/selectioncommands.h"
+#include "design/toolbox.h"
+#include "design/trymode.h"
+#include "design/modemenubar.h"
 #include "designfile/confirmsave.h"
 #include "designfile/loaddesign.h"
 #include "designfile/mergedesign.h"
@@ -69,6 +72,14 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& args)
     TEventQueue::repeatDelay = 1;
 
     CreateNameLists();
+    // The Tools window, shown or not as the configuration says; the design
+    // dialog keeps the focus.
+    ToolboxShown = (ConfigRecord.StartupFlags & startupToolbox) != 0;
+    ToolboxWindow = new TToolbox(ToolboxRect);
+    if (!ToolboxShown) ToolboxWindow->hide();
+    deskTop->insert(ToolboxWindow);
+    CurrentDesign->select();
+
     if ((ConfigRecord.StartupFlags & startupLoadHelpCtx) && !ConfigRecord.HelpCtxFileName.empty())
         LoadHelpCtxNames(ConfigRecord.HelpCtxFileName.get());
 
@@ -80,6 +91,11 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& args)
 
 TDesignerApp::~TDesignerApp()
 {
+    UseEmptyMenuBar(false);
+    ToolboxWindow = nullptr;
+    FloatingWindow = nullptr;
+    DraggedControl = nullptr;
+    DragFlag = false;
     TObject::destroy(EmptyMenuBar);
     EmptyMenuBar = nullptr;
     DisposeNameLists();
@@ -128,17 +144,18 @@ TPalette& TDesignerApp::getPalette() const
 void TDesignerApp::handleEvent(TEvent& event)
 {
     if (event.what == evCommand && event.message.command == cmQuit && !ConfirmSaveChanges()) clearEvent(event);
-    if (event.what == evKeyDown && event.keyDown.keyCode == kbEsc && DragFlag) {
-        DragFlag = false;
-        if (FloatingWindow) {
-            TObject::destroy(FloatingWindow);
-            FloatingWindow = nullptr;
-            DraggedControl = nullptr;
-        }
-    }
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbEsc && DragFlag) CancelToolCarry();
     TApplication::handleEvent(event);
     if (event.what != evCommand) return;
     switch (event.message.command) {
+    case cmTry:
+        RunTry(CurrentDesign);
+        break;
+    case cmOrder:
+        // The design dialog handles it when it has the focus; from the menu
+        // while another window has it, the command is passed on to it.
+        if (CurrentDesign) CurrentDesign->handleEvent(event);
+        break;
     case cmLines25:
         SetLineMode(false);
         break;
@@ -248,10 +265,7 @@ void TDesignerApp::idle()
             TPoint p = deskTop->makeLocal(TEventQueue::mouseWhere) - FloatingWindow->size + TPoint(1, 1);
             FloatingWindow->moveTo(p.x, p.y);
         } else {
-            DragFlag = false;
-            TObject::destroy(FloatingWindow);
-            FloatingWindow = nullptr;
-            DraggedControl = nullptr;
+            CancelToolCarry();
         }
     }
 }

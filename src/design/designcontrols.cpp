@@ -1,6 +1,8 @@
 // The design dialog's controls as opposed to its fixed sub-views.
 #include "design/designdialog.h"
 
+#include <algorithm>
+
 std::vector<TView*> TDesignDialog::Controls() const
 {
     std::vector<TView*> views;
@@ -33,4 +35,15 @@ bool TDesignDialog::hitStillHere() const
         if (v == Editing.Hit) return !IsFixedSubView(v);
         if (v == last) return false;
     }
+}
+
+TView* TDesignDialog::TabNeighbour(TView* c, bool forwards) const
+{
+    // Controls() runs front to back; the tab order is back to front.
+    const std::vector<TView*> controls = Controls();
+    const auto at = std::find(controls.begin(), controls.end(), c);
+    if (at == controls.end()) return nullptr;
+    const std::size_t i = static_cast<std::size_t>(at - controls.begin());
+    if (forwards) return i == 0 ? controls.back() : controls[i - 1];
+    return i + 1 == controls.size() ? controls.front() : controls[i + 1];
 }

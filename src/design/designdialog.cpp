@@ -281,9 +281,13 @@ void TDesignDialog::handleEvent(TEvent& event)
     // terminals keep Shift+click for themselves, so Ctrl counts as Shift.
     if (!Editing.LeftButton || !(TEventQueue::mouseButtons & mbLeftButton))
         ShiftDown = (TEventQueue::shiftState & (kbShift | kbCtrlShift)) != 0;
-    // 3. and 4. Try and ordering mode are handled by their own code once built.
+    // 3. Try mode, 4. ordering mode; what they leave goes to the dialog.
     if (TryMode || OrderingMode || (event.what == evCommand && event.message.command == cmOrder)) {
-        TDialog::handleEvent(event);
+        if (TryMode)
+            tryEvent(event);
+        else
+            orderingEvent(event);
+        if (event.what != evNothing) TDialog::handleEvent(event);
         return;
     }
     // 5. By event.

@@ -4,6 +4,7 @@
 // extra strings).
 #pragma once
 #include "design/dialogattributes.h"
+#include "tv/base/commandset.h"
 #include "tv/views/dialog.h"
 
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // list), then shows the result at once.
     void RedrawControls();
 
+    // The control after (forwards) or before c in tab order, wrapping
+    // around; null when c is not one of the controls.
+    TView* TabNeighbour(TView* c, bool forwards) const;
+
     // Rubber band: while the left button is held from a press on empty
     // space, shows the rectangle swept and then selects the controls lying
     // wholly inside it.
@@ -94,6 +99,13 @@ public:
         bool MoveEnabled = false; // a drag may move or resize
     } Editing;
 
+    // Ordering mode: the control placed last (the background when the mode
+    // starts) and the command set to give back when the mode ends.
+    struct TOrderingState {
+        TView* LastPlaced = nullptr;
+        TCommandSet SavedCommands;
+    } Ordering;
+
 protected:
     explicit TDesignDialog(TStream& s);
 
@@ -110,6 +122,16 @@ private:
     void mouseUp(TEvent& event);
     void keyDown(TEvent& event);
     void toolDropped(TEvent& event);
+    // Ordering mode; each clears what it handles.
+    void orderingEvent(TEvent& event);
+    void enterOrdering();
+    void leaveOrdering();
+    void orderingMouseDown(TEvent& event);
+    void orderingKeyDown(TEvent& event);
+    // Puts c directly after the control placed last in tab order.
+    void placeNext(TView* c);
+    // Try mode: empties the selection, ends the run on cmTry.
+    void tryEvent(TEvent& event);
     void bringToFront();
     // True while Hit is still one of this dialog's controls.
     bool hitStillHere() const;

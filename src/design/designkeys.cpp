@@ -5,7 +5,6 @@
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 
-#include <algorithm>
 
 namespace {
 // The move of an arrow key, recognised by its scan code alone.
@@ -45,16 +44,8 @@ void TDesignDialog::keyDown(TEvent& event)
         return;
     }
     if (event.keyDown.keyCode != kbTab && event.keyDown.keyCode != kbShiftTab) return;
-    // Front to back; the tab order is back to front.
-    const std::vector<TView*> controls = Controls();
-    const auto at = std::find(controls.begin(), controls.end(), c);
-    if (at == controls.end()) return;
-    const std::size_t i = static_cast<std::size_t>(at - controls.begin());
-    TView* to;
-    if (event.keyDown.keyCode == kbTab)
-        to = i == 0 ? controls.back() : controls[i - 1];
-    else
-        to = i + 1 == controls.size() ? controls.front() : controls[i + 1];
+    TView* to = TabNeighbour(c, event.keyDown.keyCode == kbTab);
+    if (!to) return;
     FocusControl(to);
     SelectionList.SelectOnly(to);
     RedrawControls();

@@ -8,8 +8,8 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 4> unbuilt = {
-    cmTry, cmOrder, cmWriteResource,
+constexpr std::array<ushort, 2> unbuilt = {
+    cmWriteResource,
     cmLoadPascalResource};
 } // namespace
 

@@ -104,21 +104,22 @@ INSTANTIATE_TEST_SUITE_P(Designer, OpenedMenus,
 
 TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
 {
-    // The Operations box starts at column 17, its items at column 20. "Try" is
-    // highlighted but disabled (the selected-disabled colour), "Order" below it
-    // is plainly disabled, and F9 does nothing.
+    // The Operations box starts at column 17, its items at column 20. "Try"
+    // is highlighted and enabled; "Write type 1 source code..." four rows
+    // below it is plainly disabled.
     term->pushKey(kbAltP);
-    uchar tryAttr = 0, orderAttr = 0;
+    uchar tryAttr = 0, sourceAttr = 0;
     term->pushAction([&] {
         tryAttr = term->attrAt(21, 2);
-        orderAttr = term->attrAt(21, 3);
+        sourceAttr = term->attrAt(21, 5);
     });
     term->pushKey(kbEsc);
-    term->pushKey(kbF9);
     run();
-    EXPECT_EQ(tryAttr, 0x28);
-    EXPECT_EQ(orderAttr, 0x78);
-    EXPECT_FALSE(TView::commandEnabled(cmTry));
+    EXPECT_EQ(tryAttr, 0x20);
+    EXPECT_EQ(sourceAttr, 0x78);
+    EXPECT_TRUE(TView::commandEnabled(cmTry));
+    EXPECT_TRUE(TView::commandEnabled(cmOrder));
+    EXPECT_FALSE(TView::commandEnabled(cmWriteSource1));
     EXPECT_TRUE(TView::commandEnabled(cmLoad));
     EXPECT_TRUE(TView::commandEnabled(cmDosShell));
 }

@@ -18,12 +18,17 @@ protected:
     // The program reads its configuration from a directory of the test's own,
     // holding a valid file, so that start-up does not ask for one.
     std::string configDir;
+    // The Tools window is shown at start-up only in tests that set this: it
+    // would stand beside the message boxes whose text other tests read.
+    bool toolboxOn = false;
 
     void prepareConfig()
     {
         char name[] = "/tmp/talvex-test-cfg-XXXXXX";
         if (mkdtemp(name)) configDir = name;
-        WriteConfigurationFile(configDir + "/talvex.cfg", DefaultConfigRecord());
+        TConfigRecord rec = DefaultConfigRecord();
+        if (!toolboxOn) rec.StartupFlags &= ~startupToolbox;
+        WriteConfigurationFile(configDir + "/talvex.cfg", rec);
         setenv("TALVEX_CONFIG_DIR", configDir.c_str(), 1);
     }
     void startApp()
