@@ -145,6 +145,9 @@ void TDesignerApp::handleEvent(TEvent& event)
 {
     if (event.what == evCommand && event.message.command == cmQuit && !ConfirmSaveChanges()) clearEvent(event);
     if (event.what == evKeyDown && event.keyDown.keyCode == kbEsc && DragFlag) CancelToolCarry();
+    // A try or the ordering mode starts without a control in the air.
+    if (event.what == evCommand && (event.message.command == cmTry || event.message.command == cmOrder) && DragFlag)
+        CancelToolCarry();
     TApplication::handleEvent(event);
     if (event.what != evCommand) return;
     switch (event.message.command) {

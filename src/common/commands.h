@@ -32,3 +32,5 @@ const ushort cmFindDependent = 163, cmBeginTry = 176, cmEndTry = 177, cmScrollBa
 const ushort hcNoTopic = 174;
 // Help contexts of the design dialog's modes.
 const ushort hcOrderingMode = 186, hcTryMode = 200;
+// Help context of the Tools window.
+const ushort hcToolsWindow = 119;

@@ -14,6 +14,7 @@ TToolbox::TToolbox(const TRect& bounds) : TWindowInit(&TDialog::initFrame), TDia
 {
     flags = wfMove;
     options &= ~ofSelectable;
+    helpCtx = hcToolsWindow;
     InsertToolSamples(*this);
 }
 

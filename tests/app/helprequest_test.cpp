@@ -106,7 +106,7 @@ void collectContexts(TMenu* menu, std::set<ushort>& out)
 
 TEST_F(HelpRequestTest, EveryMenuContextAndModeHasATopicInTheCompiledFile)
 {
-    std::set<ushort> contexts{1, hcOrderingMode, hcTryMode, hcSourceWindow, hcSourceDestination};
+    std::set<ushort> contexts{1, hcOrderingMode, hcTryMode, hcToolsWindow, hcSourceWindow, hcSourceDestination};
     collectContexts(TProgram::menuBar->menu, contexts);
     EXPECT_GT(contexts.size(), 30u);
     std::string name = FindHelpFile();

@@ -3,6 +3,7 @@
 #include "support/designsurface.h"
 
 #include "common/commands.h"
+#include "design/positionindicator.h"
 #include "tv/app/program.h"
 #include "tv/menus/menubar.h"
 
@@ -77,6 +78,7 @@ TEST_F(OrderingModeTest, ClicksPlaceControlsInTurnAndTheRestFollow)
     for (ushort cmd : {cmHelp, cmOK, cmCancel, cmOtherCommand, cmOrder}) EXPECT_TRUE(TView::commandEnabled(cmd)) << cmd;
     for (ushort cmd : {cmSave, cmLoad, cmTry, cmEditSelected, cmQuit, cmAddButton})
         EXPECT_FALSE(TView::commandEnabled(cmd)) << cmd;
+    EXPECT_FALSE(CurrentDesign->PosIndicator->state & sfVisible);
 
     click({36, 3}); // C
     click({21, 3}); // B
@@ -115,6 +117,7 @@ TEST_F(OrderingModeTest, ClicksPlaceControlsInTurnAndTheRestFollow)
     EXPECT_EQ(SelectionList.Count(), 0);
     runScript();
     EXPECT_NE(term->rowText(0).find("File"), std::string::npos);
+    EXPECT_TRUE(CurrentDesign->PosIndicator->state & sfVisible);
 }
 
 TEST_F(OrderingModeTest, TabAndShiftTabWrapAround)

@@ -8,6 +8,8 @@
 #include "controls/designinputlong.h"
 #include "controls/designstatictext.h"
 #include "design/toolbox.h"
+#include "designfile/loaddesign.h"
+#include "designfile/newdesign.h"
 #include "tv/app/program.h"
 #include "tv/views/desktop.h"
 
@@ -206,6 +208,22 @@ TEST_F(ToolboxTest, ThePressOnEmptySpaceOrTheFrameTakesNothing)
     EXPECT_EQ(ToolboxWindow->origin, TPoint(61, 6));
     EXPECT_EQ(TProgram::deskTop->current, CurrentDesign);
     EXPECT_FALSE(DragFlag);
+}
+
+TEST_F(ToolboxTest, ALoadedOrNewDesignKeepsTheToolsWindowInFrontAtItsPlace)
+{
+    ToolboxWindow->moveTo(20, 10);
+    InstallDesign(new TDesignDialog(TRect(5, 2, 60, 18), "Loaded"), "LOADED.DLG");
+    runScript();
+    EXPECT_EQ(ToolboxWindow->getBounds(), ToolboxRect);
+    EXPECT_EQ(front(), ToolboxWindow);
+    EXPECT_EQ(TProgram::deskTop->current, CurrentDesign);
+    EXPECT_TRUE(CurrentDesign->state & sfSelected);
+    ToolboxWindow->moveTo(20, 10);
+    NewDesign();
+    runScript();
+    EXPECT_EQ(ToolboxWindow->getBounds(), ToolboxRect);
+    EXPECT_EQ(front(), ToolboxWindow);
 }
 
 TEST_F(ToolboxTest, TheCloseCommandHidesTheWindow)

@@ -65,7 +65,8 @@ TEST_F(TryModeTest, TheDialogRunsWithItsOwnFlagsAndModeAndComesBackAsItWas)
             duringTry = TryMode;
             noteFocus();
             help = CurrentDesign->getHelpCtx();
-            emptyBar = TProgram::menuBar == EmptyMenuBar && EmptyMenuBar->owner && term->rowText(0).find("File") == std::string::npos;
+            emptyBar = TProgram::menuBar == EmptyMenuBar && EmptyMenuBar->owner &&
+                       term->rowText(0) == std::string(80, ' ') && term->attrAt(40, 0) == 0x70;
             backgroundShown = CurrentDesign->Background->state & sfVisible;
             toolsShown = ToolboxWindow->state & sfVisible;
             indicatorShown = CurrentDesign->PosIndicator->state & sfVisible;
