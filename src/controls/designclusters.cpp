@@ -56,6 +56,14 @@ void TDesignCluster<Base>::ApplyRecord()
     this->options = Attr.Rec.Options.Options | ofSelectable;
 }
 
+template <class Base>
+void TDesignCluster<Base>::MakeToolSample()
+{
+    Attr.Items[0] = "Label1";
+    Attr.Items[1] = "Label2";
+    SetClusterStrings(*this, Attr.Items, 2);
+}
+
 // ---------------------------------------------------------------- streams
 
 template <class Base>

@@ -42,6 +42,9 @@ public:
 
     // The record into the view: items and size, enable mask, Options.
     void ApplyRecord();
+    // Makes a new cluster a Tools window sample: the items "Label1" and
+    // "Label2" in the bounds it has.
+    void MakeToolSample();
 
     TClusterAttributes<TClusterTail> Attr;
     const TClusterKind& Kind;

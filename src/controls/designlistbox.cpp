@@ -38,6 +38,15 @@ TDesignListBox::TDesignListBox() : TListBox(TRect(50, 7, 52, 8), 1, nullptr)
     NewSampleList();
 }
 
+TDesignListBox::TDesignListBox(const TRect& bounds) : TDesignListBox()
+{
+    TRect r = bounds;
+    locate(r);
+    Rec.Width = 0;
+    Rec.Height = 0;
+    NewSampleList();
+}
+
 void TDesignListBox::detachScrollBar()
 {
     if (auto* bar = dynamic_cast<TDesignListScrollBar*>(vScrollBar); bar && bar->ListBox == this)

@@ -38,6 +38,9 @@ class TDesignListBox : public TListBox, public TDesignControl, public TScrollBar
 public:
     // A new list box: 20 by 6, one column, no scroll bar, a new field name.
     TDesignListBox();
+    // A Tools window sample in the given bounds: width and height 0 (the
+    // view's size counts), one column.
+    explicit TDesignListBox(const TRect& bounds);
     ~TDesignListBox() override;
     void shutDown() override;
 

@@ -45,6 +45,14 @@ TDesignMemo::TDesignMemo() : TMemo(TRect(50, 7, 52, 8), nullptr, nullptr, nullpt
     ResetEditor();
 }
 
+TDesignMemo::TDesignMemo(const TRect& bounds) : TDesignMemo()
+{
+    TRect r = bounds;
+    locate(r);
+    Rec.FieldWidth = 0;
+    Rec.FieldHeight = 0;
+}
+
 void TDesignMemo::detachScrollBars()
 {
     detach(vScrollBar, this);

@@ -40,6 +40,8 @@ class TDesignMemo : public TMemo, public TDesignControl, public TScrollBarOwner 
 public:
     // A new memo: 20 by 6, buffer size 255, two new field names, no scroll bars.
     TDesignMemo();
+    // A Tools window sample in the given bounds; field width and height 0.
+    explicit TDesignMemo(const TRect& bounds);
     ~TDesignMemo() override;
     void shutDown() override;
 

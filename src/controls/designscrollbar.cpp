@@ -27,16 +27,21 @@ void normalizeNames(TScrollBarRecord& rec)
 }
 } // namespace
 
-TDesignScrollBar::TDesignScrollBar(bool vertical)
-    : TScrollBar(vertical ? TRect(50, 7, 51, 15) : TRect(50, 7, 52, 8))
+TDesignScrollBar::TDesignScrollBar(const TRect& bounds) : TScrollBar(bounds)
 {
     growMode = 0;
     eventMask |= evBroadcast;
-    Rec.BarLength = 6;
+    options |= ofSelectable;
     Rec.HelpCtxName.set("hcNoContext");
     Rec.Options = DefaultOptionsRecord(scrollBarDefOptions, scrollBarDefEventMask);
     normalizeNames(Rec);
     setRange(0, 100);
+}
+
+TDesignScrollBar::TDesignScrollBar(bool vertical)
+    : TDesignScrollBar(vertical ? TRect(50, 7, 51, 15) : TRect(50, 7, 52, 8))
+{
+    Rec.BarLength = 6;
 }
 
 TDesignScrollBar::~TDesignScrollBar() { SelectionList.Remove(this); }

@@ -32,6 +32,9 @@ class TDesignScrollBar : public TScrollBar, public TDesignControl {
 public:
     // A new scroll bar, 6 long: horizontal, or vertical.
     explicit TDesignScrollBar(bool vertical);
+    // A Tools window sample in the given bounds (vertical when one column
+    // wide); selectable, bar length 0 (the view's size counts).
+    explicit TDesignScrollBar(const TRect& bounds);
     ~TDesignScrollBar() override;
 
     // Record: the scroll bar's, the 172 record bytes, and in version 3 the

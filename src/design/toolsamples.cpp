@@ -1,8 +1,12 @@
 #include "design/toolsamples.h"
 
 #include "controls/designbutton.h"
+#include "controls/designclusters.h"
 #include "controls/designinputline.h"
 #include "controls/designinputlong.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designscrollbar.h"
 #include "controls/designstatictext.h"
 #include "runtime/coloredtext.h"
 #include "tv/controls/button.h"
@@ -35,13 +39,30 @@ void InsertToolSamples(TGroup& box)
     box.insert(text(8, 9, 13, 10, "\x11\xFE\xB1\xB1\x10", 0x13));
 }
 
+namespace {
+template <class Cluster>
+TView* clusterSample()
+{
+    auto* c = new Cluster(TRect(0, 0, 12, 2));
+    c->MakeToolSample();
+    return c;
+}
+} // namespace
+
 TView* NewToolControl(int toolIndex, TGroup* design)
 {
     switch (toolIndex) {
     case 10: return new TDesignInputLine(TRect(0, 0, 10, 1));
     case 9: return new TDesignInputLong(TRect(0, 0, 10, 1));
+    case 8: return clusterSample<TDesignCheckBoxes>();
+    case 7: return clusterSample<TDesignRadioButtons>();
+    case 6: return new TDesignMemo(TRect(0, 0, 9, 2));
     case 5: return new TDesignStaticText(TRect(0, 0, 11, 1), design);
     case 4: return new TDesignButton(TRect(0, 0, 8, 2));
+    case 3:
+    case 2: return new TDesignListBox(TRect(0, 0, 10, 4));
+    case 1: return new TDesignScrollBar(TRect(0, 0, 1, 4));
+    case 0: return new TDesignScrollBar(TRect(0, 0, 8, 1));
     default: return nullptr;
     }
 }

@@ -4,8 +4,12 @@
 
 #include "app/config.h"
 #include "common/commands.h"
+#include "controls/designclusters.h"
 #include "controls/designinputline.h"
 #include "controls/designinputlong.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designscrollbar.h"
 #include "controls/designstatictext.h"
 #include "design/toolbox.h"
 #include "designfile/loaddesign.h"
@@ -144,7 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"InputLine", {3, 1}, is<TDesignInputLine>, [] { return TPoint{InputLineDefaultWidth, 1}; }},
         SampleCase{"InputLong", {3, 3}, is<TDesignInputLong>, [] { return TPoint{InputLongDefaultWidth, 1}; }},
         SampleCase{"StaticText", {9, 1}, is<TDesignStaticText>, [] { return TPoint{11, 1}; }},
-        SampleCase{"Button", {9, 3}, is<TDesignButton>, [] { return TPoint{ButtonDefaultWidth, 2}; }}),
+        SampleCase{"Button", {9, 3}, is<TDesignButton>, [] { return TPoint{ButtonDefaultWidth, 2}; }},
+        SampleCase{"CheckBoxes", {3, 5}, is<TDesignCheckBoxes>, [] { return TPoint{12, 2}; }},
+        SampleCase{"RadioButtons", {3, 7}, is<TDesignRadioButtons>, [] { return TPoint{12, 2}; }},
+        SampleCase{"Memo", {3, 9}, is<TDesignMemo>, [] { return TPoint{9, 2}; }},
+        // Both parts of the list-box picture make a list box.
+        SampleCase{"ListBoxFirstItem", {9, 5}, is<TDesignListBox>, [] { return TPoint{10, 4}; }},
+        SampleCase{"ListBoxOtherItems", {9, 7}, is<TDesignListBox>, [] { return TPoint{10, 4}; }},
+        SampleCase{"VerticalScrollBar", {12, 6}, is<TDesignScrollBar>, [] { return TPoint{1, 4}; }},
+        SampleCase{"HorizontalScrollBar", {9, 9}, is<TDesignScrollBar>, [] { return TPoint{8, 1}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolboxTest, TheHeldButtonSizesTheDroppedControl)

@@ -3,11 +3,20 @@
 #include "support/designsurface.h"
 
 #include "common/commands.h"
+#include "controls/designclusters.h"
 #include "controls/designinputline.h"
+#include "controls/designinputlong.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designmulticheck.h"
 #include "controls/designstatictext.h"
 #include "design/designbackground.h"
 #include "design/positionindicator.h"
+#include "designfile/loaddesign.h"
+#include "designfile/readdesign.h"
 #include "editors/designvalidators.h"
+#include "output/script_support.h"
+#include "output/scriptfile.h"
 #include "tv/app/program.h"
 #include "tv/menus/menubar.h"
 #include "tv/validators/range.h"
@@ -236,6 +245,68 @@ TEST_F(TryModeTest, AValidatorChecksAsTheGeneratedDialogWill)
     EXPECT_TRUE(stillTrying);
     EXPECT_EQ(typed, "50");
     EXPECT_FALSE(TryMode);
+}
+
+template <class T>
+bool is(TView* v)
+{
+    return dynamic_cast<T*>(v) != nullptr;
+}
+
+// The fixture designs with every kind: Tab reaches exactly the controls the
+// generated dialog lets the user reach (not labels, histories, scroll bars of
+// their own or without ofSelectable, static texts), they take keys as the
+// real controls do, and the design's records are the same afterwards.
+TEST_F(TryModeTest, EveryKindRunsAsTheRealControlAndTheRecordsStayAsTheyWere)
+{
+    struct Case {
+        const char* design;
+        std::vector<std::function<bool(TView*)>> tabOrder;
+        std::vector<ushort> keys; // typed into the first control
+    };
+    const Case cases[] = {
+        {"KINDS.DLG",
+         {is<TDesignCheckBoxes>, is<TDesignRadioButtons>, is<TDesignMultiCheckBoxes>, is<TDesignListBox>,
+          is<TDesignMemo>},
+         {kbSpace, kbDown, kbSpace}},
+        {"TEXTS.DLG",
+         {is<TDesignInputLine>, is<TDesignInputLine>, is<TDesignInputLine>, is<TDesignInputLine>,
+          is<TDesignInputLong>},
+         {'a', 'b'}},
+    };
+    for (const Case& c : cases) {
+        TDesignDialog* d = ReadDesignFile(scripttest::designPath(c.design), true);
+        ASSERT_NE(d, nullptr) << c.design;
+        InstallDesign(d, c.design);
+        runScript();
+        Modified = false;
+        const std::string before = ScriptText(*d);
+        std::vector<TView*> visited;
+        std::string firstScreen, typedScreen;
+        term->pushAction([&] {
+            visited.push_back(d->current);
+            firstScreen = term->screenText();
+        });
+        for (ushort k : c.keys) term->pushKey(k);
+        term->pushAction([&] { typedScreen = term->screenText(); });
+        for (std::size_t i = 0; i < c.tabOrder.size(); ++i) {
+            term->pushKey(kbTab);
+            term->pushAction([&] { visited.push_back(d->current); });
+        }
+        // The memo of KINDS takes text as the real one does.
+        term->pushText("xy");
+        term->pushKey(kbEsc);
+        command(cmTry);
+        ASSERT_EQ(visited.size(), c.tabOrder.size() + 1) << c.design;
+        for (std::size_t i = 0; i < c.tabOrder.size(); ++i)
+            EXPECT_TRUE(c.tabOrder[i](visited[i])) << c.design << " stop " << i;
+        EXPECT_EQ(visited.back(), visited.front()) << c.design; // wrapped around
+        EXPECT_NE(firstScreen, typedScreen) << c.design;       // the keys did something
+        EXPECT_FALSE(TryMode);
+        EXPECT_EQ(ScriptText(*d), before) << c.design;
+        EXPECT_FALSE(Modified) << c.design;
+        for (TView* v : d->Controls()) EXPECT_TRUE(v->options & ofSelectable) << c.design;
+    }
 }
 
 } // namespace

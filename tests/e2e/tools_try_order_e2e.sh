@@ -13,7 +13,11 @@ drag()    { keys -l $'\e'"[<32;$(($1 + 1));$(($2 + 1))M"; }
 hover()   { keys -l $'\e'"[<35;$(($1 + 1));$(($2 + 1))M"; }
 click()   { press "$1" "$2"; sleep 0.2; release "$1" "$2"; sleep 0.6; }
 
-start_talvex "$1"
+# A new design named "order" (the program offers it as a new file).
+start_talvex "$1" order
+wait_for "New file" || exit 1
+keys Enter
+wait_for "order.DLG" || exit 1
 # The Tools window, titled with the target language, beside the design.
 wait_for " Pas " || exit 1
 wait_for " ABC " || exit 1
@@ -68,16 +72,7 @@ wait_for "Exiting Ordering Mode" || exit 1
 keys Enter
 wait_for "F4 Select All" || exit 1
 
-keys M-p
-wait_for "Write script file" || exit 1
-keys p
-wait_for "Source Destination" || exit 1
-keys Enter
-wait_for "Save script file as" || exit 1
-keys -l "order"
-keys Enter
-for i in $(seq 1 50); do [ -f "$WORK_DIR/order.SCP" ] && break; sleep 0.1; done
-[ -f "$WORK_DIR/order.SCP" ] || { echo "FAIL: no script"; screen; exit 1; }
+write_script order || exit 1
 # Two records, the long-integer line (7) first; the dropped line has its
 # bottom right corner under the click (dialog cell 20,5), the sized one
 # reaches the release (dialog cell 30,9).
