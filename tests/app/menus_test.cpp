@@ -105,21 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Designer, OpenedMenus,
 TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
 {
     // The Operations box starts at column 17, its items at column 20. "Try"
-    // is highlighted and enabled; "Write type 1 source code..." four rows
-    // below it is plainly disabled.
+    // is highlighted and enabled; "Write resource file..." five rows below
+    // it is plainly disabled.
     term->pushKey(kbAltP);
-    uchar tryAttr = 0, sourceAttr = 0;
+    uchar tryAttr = 0, resourceAttr = 0;
     term->pushAction([&] {
         tryAttr = term->attrAt(21, 2);
-        sourceAttr = term->attrAt(21, 5);
+        resourceAttr = term->attrAt(21, 7);
     });
     term->pushKey(kbEsc);
     run();
     EXPECT_EQ(tryAttr, 0x20);
-    EXPECT_EQ(sourceAttr, 0x78);
+    EXPECT_EQ(resourceAttr, 0x78);
     EXPECT_TRUE(TView::commandEnabled(cmTry));
     EXPECT_TRUE(TView::commandEnabled(cmOrder));
-    EXPECT_FALSE(TView::commandEnabled(cmWriteSource1));
+    EXPECT_FALSE(TView::commandEnabled(cmWriteResource));
     EXPECT_TRUE(TView::commandEnabled(cmLoad));
     EXPECT_TRUE(TView::commandEnabled(cmDosShell));
 }
