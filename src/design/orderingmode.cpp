@@ -73,7 +73,6 @@ void TDesignDialog::leaveOrdering()
     OrderingMode = false;
     helpCtx = 1;
     Ordering.LastPlaced = nullptr;
-    Editing.Hit = nullptr;
     if (ToolboxShown && ToolboxWindow && owner && ToolboxWindow->owner == owner) {
         TGroup* desk = owner;
         desk->lock();
@@ -100,7 +99,6 @@ void TDesignDialog::placeNext(TView* c)
 void TDesignDialog::orderingMouseDown(TEvent& event)
 {
     TView* hit = HitControl(event.mouse.where);
-    Editing.Hit = hit;
     if (hit && hit != Ordering.LastPlaced) {
         placeNext(hit);
         Modified = true;
