@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/config.h"
 #include "app/designermenus.h"
+#include "app/editcommands.h"
 #include "app/helprequest.h"
 #include "common/commands.h"
 #include "common/keepinside.h"
@@ -34,7 +35,9 @@
 #include "designfile/registration.h"
 #include "designfile/savedesign.h"
 #include "designfile/startupdesign.h"
+#include "designfile/undohistory.h"
 #include "designstate/availability.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "output/scriptcommand.h"
@@ -87,6 +90,7 @@ TDesignerApp::TDesignerApp(const std::vector<std::string>& args)
     UpdateFileNameIndicator(CurrentFileName);
     Initialising = false;
     Modified = false;
+    StartDesignHistory();
 }
 
 TDesignerApp::~TDesignerApp()
@@ -116,6 +120,9 @@ TStatusLine* TDesignerApp::initStatusLine(TRect r) { return NewDesignerStatusLin
 
 void TDesignerApp::getEvent(TEvent& event)
 {
+    // Between two events the design is whole: a change made by the last
+    // one becomes an undo step (here for keys typed ahead, in idle else).
+    recordChange();
     TApplication::getEvent(event);
     if (event.what == evCommand && (event.message.command == cmHelp || event.message.command == cmGeneralHelp) &&
         !InHelp) {
@@ -148,6 +155,7 @@ void TDesignerApp::handleEvent(TEvent& event)
     // A try or the ordering mode starts without a control in the air.
     if (event.what == evCommand && (event.message.command == cmTry || event.message.command == cmOrder) && DragFlag)
         CancelToolCarry();
+    TranslateEditingKey(event);
     TApplication::handleEvent(event);
     if (event.what != evCommand) return;
     switch (event.message.command) {
@@ -254,13 +262,21 @@ void TDesignerApp::handleEvent(TEvent& event)
         WriteSourceCommand(event.message.command);
         break;
     default:
-        return;
+        if (!HandleEditingCommand(event.message.command)) return;
+        break;
     }
     clearEvent(event);
 }
 
+void TDesignerApp::recordChange()
+{
+    RecordDesignChange();
+    UpdateEditingCommands();
+}
+
 void TDesignerApp::idle()
 {
+    recordChange();
     TApplication::idle();
     if (!Initialising && CurrentDesign && CurrentDesign->PosIndicator) CurrentDesign->PosIndicator->Update();
     if (DragFlag && FloatingWindow) {
@@ -284,7 +300,7 @@ void TDesignerApp::SetLineMode(bool manyLines)
     // Fewer lines: the whole design dialog stays in sight, moved up and, when
     // it is taller than the desktop, made smaller; the user chose the switch,
     // so that is a change of the design.
-    if (!manyLines && CurrentDesign && KeepInside(CurrentDesign, deskTop->getExtent(), true)) Modified = true;
+    if (!manyLines && CurrentDesign && KeepInside(CurrentDesign, deskTop->getExtent(), true)) DesignChanged();
 }
 
 void TDesignerApp::screenResized()

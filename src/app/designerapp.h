@@ -30,4 +30,6 @@ private:
     // After a line-mode switch (Chosen, by the user) or a terminal resize.
     void afterScreenSwitch(bool chosen);
     void toggleToolbox();
+    // Records the last change as an undo step; the Edit commands follow.
+    void recordChange();
 };

@@ -61,6 +61,16 @@ TMenuBar* NewDesignerMenuBar(TRect r)
         *new TMenuItem("~E~dit selected", cmEditSelected, kbF7, 24, "F7") +
         *new TMenuItem("~S~elect All", cmSelectAll, kbF4, 26, "F4") +
         *new TMenuItem("~D~elete selected", cmDeleteSelected, kbCtrlDel, 25, "Ctrl-Del") +
+        newLine() +
+        *new TMenuItem("~U~ndo", cmUndoChange, kbAltBack, hcUndoChange, "Alt-BkSp") +
+        // Shift-Alt-Backspace has the key code of Alt-Backspace: the
+        // application tells them apart by the Shift state.
+        *new TMenuItem("~R~edo", cmRedoChange, kbNoKey, hcRedoChange, "Shift-Alt-BkSp") +
+        newLine() +
+        *new TMenuItem("Cu~t~", cmCutControls, kbShiftDel, hcCutControls, "Shift-Del") +
+        *new TMenuItem("~C~opy", cmCopyControls, kbCtrlIns, hcCopyControls, "Ctrl-Ins") +
+        *new TMenuItem("P~a~ste", cmPasteControls, kbShiftIns, hcPasteControls, "Shift-Ins") +
+        *new TMenuItem("Dup~l~icate", cmDuplicateControls, kbCtrlD, hcDuplicateControls, "Ctrl-D") +
         *new TSubMenu("O~p~erations", kbAltP, hcNoTopic) +
         *new TMenuItem("~T~ry", cmTry, kbF9, 115, "F9") +
         *new TMenuItem("~O~rder", cmOrder, kbF8, 114, "F8") +

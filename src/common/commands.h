@@ -12,6 +12,10 @@ const ushort cmAddStaticText = 153, cmAddInputLine = 154, cmAddInputLong = 187, 
              cmAddMemo = 188, cmAddHScrollBar = 190, cmAddVScrollBar = 191, cmAddLabel = 162;
 // Edit
 const ushort cmDialogParameters = 173, cmEditSelected = 159, cmSelectAll = 192, cmDeleteSelected = 160;
+// Edit: undo, redo and the clipboard (numbers no other command uses; cut,
+// copy, paste and duplicate follow each other)
+const ushort cmUndoChange = 230, cmRedoChange = 231, cmCutControls = 232, cmCopyControls = 233,
+             cmPasteControls = 234, cmDuplicateControls = 235;
 // Operations
 const ushort cmTry = 166, cmOrder = 167, cmWriteSource1 = 198, cmWriteSource2 = 199, cmWriteResource = 169,
              cmWriteScriptFile = 197, cmLoadPascalResource = 1009;
@@ -27,6 +31,9 @@ const ushort cmFindDependent = 163, cmBeginTry = 176, cmEndTry = 177, cmScrollBa
              cmGetVarName = 1002, cmPaletteChanged = 1005, cmResolveHelpCtx = 1007, cmFindHistory = 1008,
              cmToolDropped = 1011, cmWriteScript = 1012, cmWriteLinkedScript = 1013, cmLanguageChanged = 1014,
              cmGetExtras = 1015;
+// Sent to one pasted control (InfoPtr = the control): it takes fresh field
+// names from the field counter.
+const ushort cmNewFieldNames = 1030;
 
 // Help context that marks items without a help topic.
 const ushort hcNoTopic = 174;
@@ -34,3 +41,6 @@ const ushort hcNoTopic = 174;
 const ushort hcOrderingMode = 186, hcTryMode = 200;
 // Help context of the Tools window.
 const ushort hcToolsWindow = 119;
+// Help contexts of the Edit menu's undo, redo and clipboard items.
+const ushort hcUndoChange = 120, hcRedoChange = 121, hcCutControls = 122, hcCopyControls = 123,
+             hcPasteControls = 124, hcDuplicateControls = 125;

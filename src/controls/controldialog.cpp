@@ -4,6 +4,7 @@
 #include "common/recentre.h"
 #include "controls/designlabel.h"
 #include "controls/labelling.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/app/program.h"
@@ -55,7 +56,7 @@ void focusAndSelectOnly(TView* v, const std::vector<TView*>& alsoSelected = {})
         design->redraw();
         design->unlock();
     }
-    Modified = true;
+    DesignChanged();
 }
 } // namespace
 

@@ -59,7 +59,7 @@ void CopyViewFields(TView& to, const TView& from);
 // The design protocol answers every kind with an attribute record shares:
 // cmEditSelected while focused, cmBeginTry/cmEndTry (Options from the
 // record), cmGetVarName and cmGetExtras for this view, cmResolveHelpCtx,
-// cmWriteScript for this view. Record fields a kind does not have are skipped.
+// cmWriteScript and cmNewFieldNames for this view. Record fields a kind does not have are skipped.
 template <class Record>
 void AnswerCommonProtocol(TView& view, TDesignControl& control, Record& rec, TExtras* extras, TEvent& event)
 {
@@ -94,6 +94,14 @@ void AnswerCommonProtocol(TView& view, TDesignControl& control, Record& rec, TEx
     case cmWriteScript:
         if (info == self) {
             if (ScriptFile) control.WriteScript(*ScriptFile);
+            view.clearEvent(event);
+        }
+        break;
+    case cmNewFieldNames:
+        if (info == self) {
+            if constexpr (requires { rec.FieldName; }) rec.FieldName.set(NewFieldName());
+            if constexpr (requires { rec.LengthFieldName; }) rec.LengthFieldName.set(NewFieldName());
+            if constexpr (requires { rec.TextFieldName; }) rec.TextFieldName.set(NewFieldName());
             view.clearEvent(event);
         }
         break;

@@ -1,5 +1,6 @@
 #include "design/designdialog.h"
 
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/availability.h"
 #include "common/commands.h"
@@ -177,14 +178,14 @@ void TDesignDialog::dragView(TEvent& event, uchar mode, TRect& limits, TPoint mi
 {
     const TRect before = getBounds();
     TDialog::dragView(event, mode, limits, minSize, maxSize);
-    if (getBounds() != before) Modified = true;
+    if (getBounds() != before) DesignChanged();
 }
 
 void TDesignDialog::zoom()
 {
     const TRect before = getBounds();
     TDialog::zoom();
-    if (getBounds() != before) Modified = true;
+    if (getBounds() != before) DesignChanged();
 }
 
 ushort TDesignDialog::getHelpCtx()

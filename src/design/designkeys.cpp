@@ -2,6 +2,7 @@
 // selection, Tab and Shift-Tab walk the controls in tab order.
 #include "design/designdialog.h"
 
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 
@@ -38,7 +39,7 @@ void TDesignDialog::keyDown(TEvent& event)
             SelectionList.MoveBy(d.x, d.y);
             redraw();
             unlock();
-            Modified = true;
+            DesignChanged(TChangeKind::keyMove);
         }
         clearEvent(event);
         return;

@@ -4,6 +4,7 @@
 
 #include "common/commands.h"
 #include "design/dialogparams.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/views/eventqueue.h"
@@ -134,7 +135,7 @@ void TDesignDialog::mouseDrag(TEvent& event)
             unlock();
             Editing.MovedFlag = true;
         }
-        Modified = true;
+        DesignChanged();
         Editing.Anchor = p;
     }
     clearEvent(event);

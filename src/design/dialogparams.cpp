@@ -1,5 +1,6 @@
 #include "design/dialogparams.h"
 
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "common/commands.h"
 #include "common/keepinside.h"
@@ -192,7 +193,7 @@ void EditDialogParameters(TDesignDialog* design)
         desk->insert(design);
         desk->unlock();
         design->drawView();
-        Modified = true;
+        DesignChanged();
     }
     TObject::destroy(d);
 }

@@ -3,6 +3,7 @@
 #include "common/commands.h"
 #include "design/designdialog.h"
 #include "design/linkedviews.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/dialogs/msgbox.h"
@@ -50,7 +51,7 @@ void DeleteSelected(TDesignDialog* design)
             dispose(design, p);
         else
             SelectionList.DeleteFirst();
-        Modified = true;
+        DesignChanged();
     }
     SelectionList.SelectOnly(design->FocusedControl());
     design->redraw();

@@ -3,6 +3,7 @@
 // drag that follows.
 #include "design/designdialog.h"
 
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/views/eventqueue.h"
@@ -35,5 +36,6 @@ void TDesignDialog::toolDropped(TEvent& event)
     select();
     Editing.LeftButton = true;
     RedrawControls();
+    DesignChanged();
     (void)event;
 }

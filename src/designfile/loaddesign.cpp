@@ -8,6 +8,7 @@
 #include "designfile/designfiledialog.h"
 #include "designfile/newdesign.h"
 #include "designfile/readdesign.h"
+#include "designfile/undohistory.h"
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "designstate/selection.h"
@@ -45,6 +46,7 @@ void InstallDesign(TDesignDialog* loaded, const std::string& name)
     CloseSourceWindow();
     desk->unlock();
     ResolveDesignHelpCtx();
+    StartDesignHistory();
 }
 
 void LoadDesignCommand()

@@ -7,6 +7,7 @@
 #include "design/linkedviews.h"
 #include "designfile/designfiledialog.h"
 #include "designfile/readdesign.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/dialogs/msgbox.h"
@@ -70,7 +71,7 @@ void MergeDesignCommand()
     TView* frontBefore = CurrentDesign->first();
     const bool allInside = MergeDesign(loaded);
     // Merged controls go in front: a new front view means the design changed.
-    if (CurrentDesign->first() != frontBefore) Modified = true;
+    if (CurrentDesign->first() != frontBefore) DesignChanged();
     CurrentDesign->redraw();
     if (!allInside) messageBox("Controls outside of dialogbox were deleted", mfWarning | mfOKButton);
     TObject::destroy(loaded);

@@ -7,6 +7,7 @@
 #include "designstate/selection.h"
 #include "designstate/sourcewindowref.h"
 #include "designfile/confirmsave.h"
+#include "designfile/undohistory.h"
 #include "tv/views/screen.h"
 #include "tv/views/window.h"
 
@@ -34,6 +35,7 @@ void NewDesign()
     d->redraw();
     Modified = false;
     FieldCounter = 0;
+    StartDesignHistory();
 }
 
 void NewDesignCommand()

@@ -3,17 +3,8 @@
 #include "designstate/designstate.h"
 #include "common/messages.h"
 #include "design/designdialog.h"
+#include "designfile/designbytes.h"
 #include "tv/stream/bufstream.h"
-
-namespace {
-void dispose(TStreamable* obj)
-{
-    if (auto* o = dynamic_cast<TObject*>(obj))
-        TObject::destroy(o);
-    else
-        delete obj;
-}
-} // namespace
 
 TDesignDialog* ReadDesignQuietly(const std::string& name, bool withCounter, TDesignReadFault& fault)
 {
@@ -24,20 +15,7 @@ TDesignDialog* ReadDesignQuietly(const std::string& name, bool withCounter, TDes
     {
         // Read-only, so that a design the user may not change still opens.
         TBufStream s(name, stOpenRead, 512);
-        const auto signature = static_cast<std::uint32_t>(s.readLong());
-        if (s.status == stOk) {
-            if (signature < DesignSignatureBase ||
-                signature > DesignSignatureBase + static_cast<std::uint32_t>(DesignFileVersionWritten)) {
-                readable = false;
-            } else {
-                DesignFileVersion = static_cast<int>(signature - DesignSignatureBase);
-                TStreamable* root = s.get();
-                dialog = dynamic_cast<TDesignDialog*>(root);
-                if (root && !dialog) dispose(root);
-                if (s.status == stOk && !dialog) readable = false;
-                if (dialog && withCounter) counter = DesignFileVersion > 0 ? s.readWord() : 100;
-            }
-        }
+        dialog = ReadDesign(s, withCounter, counter, readable);
         fault.stream = StreamFaultOf(s);
     }
     if (!readable) fault.result = TDesignReadResult::notReadable;

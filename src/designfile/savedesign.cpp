@@ -4,19 +4,16 @@
 #include "common/commands.h"
 #include "common/savefile.h"
 #include "design/designdialog.h"
+#include "designfile/designbytes.h"
 #include "designfile/designfiledialog.h"
+#include "designfile/undohistory.h"
 #include "designfile/readdesign.h"
 #include "designstate/designstate.h"
 #include "tv/controls/histlist.h"
 #include "tv/stream/stream.h"
 
 namespace {
-void writeDesign(TStream& s)
-{
-    s.writeLong(static_cast<int32>(DesignSignatureBase + DesignFileVersionWritten));
-    s.put(CurrentDesign);
-    s.writeWord(FieldCounter);
-}
+void writeDesign(TStream& s) { WriteDesign(s, CurrentDesign, FieldCounter); }
 } // namespace
 
 bool WriteDesignFile(const std::string& name, bool backup) { return SaveFile(name, backup, writeDesign); }
@@ -34,5 +31,6 @@ bool SaveDesign(ushort command)
     if (!WriteDesignFile(name, true)) return false;
     CurrentFileName = name;
     Modified = false;
+    MarkDesignSaved();
     return true;
 }

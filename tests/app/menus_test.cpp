@@ -3,6 +3,10 @@
 #include "designstate/designstate.h"
 #include "support/designerapp.h"
 
+#include "tv/menus/menubar.h"
+
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                      " H. Scrollbar      Ctrl-H ", " V. Scrollbar      Ctrl-V ", " Label             Ctrl-L "}},
         MenuBoxCase{"Edit", kbAltE, 11,
                     {" Dialog Parameters...      ", " Edit selected          F7 ", " Select All             F4 ",
-                     " Delete selected  Ctrl-Del "}},
+                     " Delete selected  Ctrl-Del ", std::string(27, '\xC4'), " Undo             Alt-BkSp ",
+                     " Redo       Shift-Alt-BkSp ", std::string(27, '\xC4'), " Cut             Shift-Del ",
+                     " Copy             Ctrl-Ins ", " Paste           Shift-Ins ", " Duplicate          Ctrl-D "}},
         MenuBoxCase{"Operations", kbAltP, 17,
                     {" Try                       F9 ", " Order                     F8 "}},
         MenuBoxCase{"Options", kbAltO, 29,
@@ -101,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Designer, OpenedMenus,
                                            OpenMenuCase{"F10ThenAltA", {kbF10, kbAltA}, 6},
                                            OpenMenuCase{"F10ThenDown", {kbF10, kbDown}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every item of a menu has a hot letter of its own.
+TEST_F(MenusTest, HotLettersAreUniqueWithinEachMenu)
+{
+    int menus = 0;
+    for (TMenuItem* m = TProgram::menuBar->menu->items; m; m = m->next) {
+        if (!m->subMenu) continue;
+        ++menus;
+        std::set<char> seen;
+        for (TMenuItem* p = m->subMenu->items; p; p = p->next) {
+            if (p->isSeparator()) continue;
+            const auto tilde = p->name.find('~');
+            ASSERT_NE(tilde, std::string::npos) << p->name;
+            const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(p->name[tilde + 1])));
+            EXPECT_TRUE(seen.insert(letter).second) << m->name << ": " << p->name;
+        }
+    }
+    EXPECT_EQ(menus, 7);
+}
 
 TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
 {

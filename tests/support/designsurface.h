@@ -76,6 +76,21 @@ protected:
         return l;
     }
 
+    // Ctrl-I with a label and a history ID, then OK: an input line, its
+    // label and its history in one change, all three selected.
+    void addLabelledInputLine(std::string_view label = "~N~ame", std::string_view historyId = "5")
+    {
+        term->pushKey(kbCtrlI);
+        term->pushKey(kbCtrlY);
+        term->pushText(label);
+        // Three fields on: the History ID.
+        for (int i = 0; i < 3; ++i) term->pushKey(kbTab);
+        term->pushKey(kbCtrlY);
+        term->pushText(historyId);
+        term->pushKey(kbEnter);
+        runScript();
+    }
+
     // Handles the whole input script, letting virtual time pass at its
     // delays (held-button repeats come then).
     void runScript()

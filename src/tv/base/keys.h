@@ -22,7 +22,7 @@ const ushort kbNoKey = 0x0000;
 
 // Editing and cursor keys.
 const ushort kbEsc = 0x011B, kbAltSpace = 0x0200, kbCtrlIns = 0x0400, kbShiftIns = 0x0500,
-             kbCtrlDel = 0x0600, kbShiftDel = 0x0700, kbBack = 0x0E08, kbCtrlBack = 0x0E7F,
+             kbCtrlDel = 0x0600, kbShiftDel = 0x0700, kbBack = 0x0E08, kbCtrlBack = 0x0E7F, kbAltBack = 0x0E00,
              kbShiftTab = 0x0F00, kbTab = 0x0F09, kbEnter = 0x1C0D, kbCtrlEnter = 0x1C0A,
              kbSpace = 0x3920, kbHome = 0x4700, kbUp = 0x4800, kbPgUp = 0x4900, kbGrayMinus = 0x4A2D,
              kbLeft = 0x4B00, kbRight = 0x4D00, kbGrayPlus = 0x4E2B, kbEnd = 0x4F00, kbDown = 0x5000,

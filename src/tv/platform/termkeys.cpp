@@ -35,7 +35,7 @@ const NamedCodes namedCodes[] = {
     {kbF12, 0x8800, 0x8A00, 0x8C00},
     {kbTab, kbShiftTab, 0x9400, 0xA500},
     {kbEnter, kbEnter, kbCtrlEnter, 0x1C00},
-    {kbBack, kbBack, kbCtrlBack, 0x0E00},
+    {kbBack, kbBack, kbCtrlBack, kbAltBack},
     {kbEsc, kbEsc, kbEsc, 0x0100},
 };
 
