@@ -5,10 +5,17 @@
 #include "designfile/readdesign.h"
 #include "designfile/registration.h"
 #include "designstate/configrecord.h"
+#include "common/commands.h"
+#include "designstate/designstate.h"
+#include "output/conversionprogram.h"
+#include "output/conversionrun.h"
 #include "output/scriptfile.h"
+#include "output/sourcecommand.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -20,6 +27,7 @@ struct TBatchRequest {
     std::string design;           // the design file (".DLG" added when it has no extension)
     std::string output;           // -o; empty: the command's default
     std::optional<bool> pascal;   // --lang; unset: the configuration's language
+    std::FILE* err = stderr;      // where error lines go
 };
 
 // A failure: the line for standard error and the exit code.
@@ -31,6 +39,19 @@ using TBatchResult = std::optional<TBatchFailure>;
 
 TBatchFailure fail(std::string line, int code = 1) { return {std::move(line), code}; }
 
+// Reads the configuration file into Rec (the defaults when there is none).
+// Hint tells how to do without it.
+TBatchResult readConfiguration(TConfigRecord& rec, const char* hint)
+{
+    rec = DefaultConfigRecord();
+    const std::string file = FindConfigurationFile();
+    if (file.empty()) return {};
+    const std::string problem = ReadConfigurationRecord(file, rec);
+    // The problem names the file.
+    if (!problem.empty()) return fail(problem + hint);
+    return {};
+}
+
 // Sets the target language from --lang or, without it, from the
 // configuration file (Pascal when there is none).
 TBatchResult chooseLanguage(const TBatchRequest& req)
@@ -39,13 +60,8 @@ TBatchResult chooseLanguage(const TBatchRequest& req)
         TargetLanguagePascal = *req.pascal;
         return {};
     }
-    TConfigRecord rec = DefaultConfigRecord();
-    const std::string file = FindConfigurationFile();
-    if (!file.empty()) {
-        const std::string problem = ReadConfigurationRecord(file, rec);
-        // The problem names the file.
-        if (!problem.empty()) return fail(problem + "; name the language with --lang pascal or --lang cpp");
-    }
+    TConfigRecord rec;
+    if (TBatchResult r = readConfiguration(rec, "; name the language with --lang pascal or --lang cpp")) return r;
     TargetLanguagePascal = rec.Language == 0;
     return {};
 }
@@ -86,12 +102,60 @@ TBatchResult writeScript(const TBatchRequest& req)
     return {};
 }
 
+// The error log of a conversion program, line by line on Err (CR LF or LF
+// line ends).
+void copyLog(const std::string& logFile, std::FILE* err)
+{
+    std::ifstream f(logFile, std::ios::binary);
+    for (std::string line; std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::fprintf(err, "%s\n", line.c_str());
+    }
+}
+
+// --source1, --source2: the design's script run through the configured
+// conversion program of the language, as the Operations menu does; its
+// error log goes to standard error and its exit code is ours.
+TBatchResult writeSource(const TBatchRequest& req, TConversionKind kind)
+{
+    TConfigRecord rec;
+    if (TBatchResult r = readConfiguration(rec, "")) return r;
+    TargetLanguagePascal = req.pascal ? *req.pascal : rec.Language == 0;
+    const std::string name = ConversionProgramName(rec, kind, TargetLanguagePascal);
+    if (name.empty()) return fail("Need Conversion Filename entry (Options/Configure)");
+    const std::string program = LocateConversionProgram(name, ProgramDir);
+    if (program.empty()) return fail("Can't locate '" + name + "'");
+    std::string out;
+    const ushort command = kind == TConversionKind::source1 ? cmWriteSource1 : cmWriteSource2;
+    if (TBatchResult r = outputName(req, ("." + SourceExtension(command, TargetLanguagePascal)).c_str(), out))
+        return r;
+    TBatchResult failure;
+    TDesignDialog* design = readDesign(req.design, failure);
+    if (!design) return failure;
+    TConversionWorkDir work;
+    std::string problem = work.ok() ? SaveScriptFile(work.file(ConversionScriptName), *design) : work.problem();
+    TObject::destroy(design);
+    if (!problem.empty()) return fail(problem);
+    std::error_code ec;
+    const TConversionOutcome outcome = ExecuteConversionProgram(
+        program, {ConversionScriptName, fs::absolute(out, ec).string(), ConversionLogName}, work.path());
+    copyLog(work.file(ConversionLogName), req.err);
+    if (outcome.startError) return fail(program + ": " + std::strerror(outcome.startError));
+    if (outcome.exitCode != 0) return TBatchFailure{"", outcome.exitCode};
+    return {};
+}
+
+TBatchResult writeSource1(const TBatchRequest& req) { return writeSource(req, TConversionKind::source1); }
+TBatchResult writeSource2(const TBatchRequest& req) { return writeSource(req, TConversionKind::source2); }
+
 struct TBatchCommand {
     const char* option;
     TBatchResult (*run)(const TBatchRequest&);
 };
 const TBatchCommand batchCommands[] = {
     {"--script", writeScript},
+    {"--source1", writeSource1},
+    {"--source2", writeSource2},
 };
 
 const TBatchCommand* findCommand(const std::string& arg)
@@ -156,11 +220,13 @@ bool IsBatchArgument(const std::string& arg) { return findCommand(arg) || isShar
 int RunBatchCommand(const std::vector<std::string>& args, std::FILE* err)
 {
     TBatchRequest req;
+    req.err = err;
     const TBatchCommand* command = nullptr;
     TBatchResult result = parse(args, req, command);
     if (!result) result = command->run(req);
     if (!result) return 0;
-    std::fprintf(err, "talvex: %s\n", result->line.c_str());
+    // A conversion program's failure was told by its own log.
+    if (!result->line.empty()) std::fprintf(err, "talvex: %s\n", result->line.c_str());
     return result->code;
 }
 
@@ -170,5 +236,11 @@ const char* BatchUsage()
            "                write the script of DESIGN (\".DLG\" added when it has no\n"
            "                extension) to OUT, by default DESIGN with \".SCP\", in the\n"
            "                given language (default: the configuration's) and exit;\n"
-           "                the screen is not used\n";
+           "                the screen is not used\n"
+           "  --source1 DESIGN [-o OUT] [--lang pascal|cpp]\n"
+           "  --source2 DESIGN [-o OUT] [--lang pascal|cpp]\n"
+           "                run the configured conversion program on the script of\n"
+           "                DESIGN, writing type 1 or type 2 source code to OUT (by\n"
+           "                default DESIGN with \".SRC\", \".PAS\" or \".CPP\"); its\n"
+           "                error lines go to standard error, its exit code is ours\n";
 }

@@ -1,18 +1,21 @@
 // Work done from the command line without opening the screen:
 //
 //   talvex --script DESIGN [-o OUT] [--lang pascal|cpp]
+//   talvex --source1|--source2 DESIGN [-o OUT] [--lang pascal|cpp]
 //
 // Each batch command is one row of the command table in batch.cpp; they
 // share the options -o (the output file) and --lang (the target language,
 // else the configuration's). Success prints nothing and gives exit code 0;
 // a failure prints one line on standard error and gives 1 (2 for a wrong
-// command line), and leaves no output file behind.
+// command line), and leaves no output file behind. The source commands run
+// the configured conversion program: its error log goes to standard error
+// and its exit code is the command's.
 #pragma once
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// True for a batch command ("--script") or one of the options they share
+// True for a batch command ("--script", "--source1", "--source2") or one of the options they share
 // ("-o", "--lang", "--lang=...").
 bool IsBatchArgument(const std::string& arg);
 

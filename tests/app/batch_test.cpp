@@ -26,7 +26,8 @@ int runBatch(const Args& args, std::string& err)
 
 TEST(BatchCommandLine, BatchCommandsAndTheirOptionsAreRecognised)
 {
-    for (const char* a : {"--script", "-o", "--lang", "--lang=cpp"}) EXPECT_TRUE(IsBatchArgument(a)) << a;
+    for (const char* a : {"--script", "--source1", "--source2", "-o", "--lang", "--lang=cpp"})
+        EXPECT_TRUE(IsBatchArgument(a)) << a;
     for (const char* a : {"plan", "--help", "-", "--scripts"}) EXPECT_FALSE(IsBatchArgument(a)) << a;
 }
 
@@ -54,9 +55,11 @@ TEST(BatchCommandLine, AWrongCommandLineGivesOneLineAndCodeTwo)
     }
 }
 
-TEST(BatchCommandLine, UsageNamesTheScriptCommand)
+TEST(BatchCommandLine, UsageNamesTheBatchCommands)
 {
-    EXPECT_NE(std::string(BatchUsage()).find("--script DESIGN [-o OUT] [--lang pascal|cpp]"), std::string::npos);
+    for (const char* line : {"--script DESIGN [-o OUT] [--lang pascal|cpp]", "--source1 DESIGN [-o OUT] [--lang pascal|cpp]",
+                             "--source2 DESIGN [-o OUT] [--lang pascal|cpp]"})
+        EXPECT_NE(std::string(BatchUsage()).find(line), std::string::npos) << line;
 }
 
 } // namespace

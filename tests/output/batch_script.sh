@@ -6,21 +6,7 @@
 set -u
 talvex=$1
 here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A configuration directory of our own, empty: no configuration file.
-export TALVEX_CONFIG_DIR="$work/cfg"
-mkdir -p "$TALVEX_CONFIG_DIR"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# Runs talvex with the arguments; sets rc, and out/err to what it printed.
-run() {
-  "$talvex" "$@" </dev/null >"$work/stdout" 2>"$work/stderr"
-  rc=$?
-  out=$(cat "$work/stdout")
-  err=$(cat "$work/stderr")
-}
+source "$(dirname "$0")/batch_support.sh"
 
 # Success: exit code 0, nothing printed, the file equal to the golden script.
 expect_script() { # file golden what
