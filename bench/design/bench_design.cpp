@@ -1,10 +1,13 @@
-// The design surface with 500 controls: redraw, select all and move, save, load.
+// The design surface with 500 controls: redraw, select all and move, save,
+// load, script, and an undo step recorded, undone and redone.
 #include "support/benchdesigner.h"
 
 #include "design/designdialog.h"
 #include "design/selectioncommands.h"
 #include "designfile/readdesign.h"
 #include "designfile/savedesign.h"
+#include "designfile/undohistory.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "output/scriptfile.h"
 
@@ -82,6 +85,46 @@ void BM_WriteScriptFile(benchmark::State& state)
         if (!SaveScriptFile(name, *CurrentDesign).empty()) state.SkipWithError("writing the script failed");
 }
 
+// Moves the back-most control one column, right and left in turn, and
+// tells the design changed.
+void change(bool& right)
+{
+    TView* v = CurrentDesign->Controls().back();
+    v->moveTo(v->origin.x + (right ? 1 : -1), v->origin.y);
+    right = !right;
+    DesignChanged();
+}
+
+// A change recorded as an undo step: the whole design stored in memory.
+void BM_RecordUndoStep(benchmark::State& state)
+{
+    Designer d;
+    StartDesignHistory();
+    bool right = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        change(right);
+        state.ResumeTiming();
+        RecordDesignChange();
+    }
+}
+
+// Undo and Redo of one step: the design read back from memory and put in
+// place of the current one, twice.
+void BM_UndoRedo(benchmark::State& state)
+{
+    Designer d;
+    StartDesignHistory();
+    bool right = true;
+    change(right);
+    RecordDesignChange();
+    for (auto _ : state) {
+        UndoDesignChange();
+        RedoDesignChange();
+    }
+    if (CurrentDesign->Controls().size() != 500) state.SkipWithError("controls lost");
+}
+
 } // namespace
 
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
@@ -90,4 +133,6 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScriptText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteScriptFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordUndoStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

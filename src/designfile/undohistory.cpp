@@ -82,6 +82,9 @@ bool restore(const TDesignState& st)
     TDesignDialog* old = CurrentDesign;
     desk->lock();
     SelectionList.Clear();
+    // Hidden until it is set up: it is then drawn once, not view by view as
+    // it becomes active and its focus and selection are restored.
+    d->hide();
     desk->insertBefore(d, old);
     desk->remove(old);
     TObject::destroy(old);
@@ -93,7 +96,7 @@ bool restore(const TDesignState& st)
     };
     d->FocusControl(control(st.focused));
     for (int i : st.selected) SelectionList.Insert(control(i));
-    d->RedrawControls();
+    d->show();
     desk->unlock();
     ClearPendingChange();
     Modified = history.saved != static_cast<long>(history.at);
