@@ -130,9 +130,10 @@ void PasteControls(TDesignDialog* design)
     place(design, views, TPoint{offset, offset});
     design->lock();
     const bool allInside = MergeDesign(pasted);
-    // Fresh field names in tab order (back to front).
+    // Fresh field names in tab order (back to front), for the views that came.
     std::vector<TView*> added;
-    for (int i = 0; i < SelectionList.Count(); ++i) added.push_back(SelectionList.At(i));
+    for (TView* v : views)
+        if (v->owner == design) added.push_back(v);
     for (auto it = added.rbegin(); it != added.rend(); ++it) message(*it, evBroadcast, cmNewFieldNames, *it);
     // The focus goes to the first pasted control that is not a label or history.
     TView* focus = added.empty() ? nullptr : added.front();

@@ -171,6 +171,27 @@ TEST_F(ClipboardTest, APasteThatWouldFallOutsideIsMovedInside)
     EXPECT_EQ(SelectionList.At(0), buttons[0]);
 }
 
+TEST_F(ClipboardTest, APasteWiderThanTheDialogKeepsWhatFitsAndWarns)
+{
+    addButton(TRect(2, 2, 12, 4), "~A~");
+    addButton(TRect(45, 2, 55, 4), "~B~");
+    key(kbF4);
+    key(kbCtrlIns);
+    command(cmNew);
+    TRect narrow(10, 2, 40, 20); // 30 columns: the interior ends at column 28
+    CurrentDesign->locate(narrow);
+    std::string shown;
+    term->pushKey(kbShiftIns);
+    whenWaiting([&] { shown = screen(); }, {kbEnter});
+    runScript();
+    EXPECT_NE(squeeze(shown).find("Controlsoutsideofdialogboxweredeleted"), std::string::npos) << shown;
+    const auto buttons = all<TDesignButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->title, "~A~");
+    EXPECT_EQ(buttons[0]->origin, TPoint(1, 2));
+    EXPECT_EQ(SelectionList.Count(), 1);
+}
+
 TEST_F(ClipboardTest, CutTakesTheControlWithItsLinksAndPasteBringsItBackInPlace)
 {
     TDesignInputLine* original = addLabelledLine();
