@@ -3,9 +3,9 @@
 # conversion program on a design's script without a screen, as the menu
 # does; the program's error lines come on standard error and its exit code
 # is talvex's.
-# Usage: batch_source.sh TALVEX_BINARY TESTS_OUTPUT_DIR EXAMPLE_DIR (korvun1
-# and korvun2 beside talvex; the example's LABELS.DLG has a class name of its
-# own, as type 2 source needs)
+# Usage: batch_source.sh TALVEX_BINARY TESTS_OUTPUT_DIR EXAMPLE_DIR (korvun1,
+# korvun2, lemnax1 and lemnax2 beside talvex; the example's LABELS.DLG has a
+# class name of its own, as type 2 source needs)
 set -u
 talvex=$1
 here=$2
@@ -21,21 +21,26 @@ configure() { # source1 source2
     >"$TALVEX_CONFIG_DIR/talvex.cfg"
 }
 
-# What korvun1 and korvun2 make of the design's script, run by hand (the
-# output's name is written into it).
-mkdir -p "$work/byhand"
-"$talvex" --script "$design" --lang cpp -o "$work/byhand/TALTMP.SCP"
-for kind in 1 2; do
-  (cd "$work/byhand" && "$bindir/korvun$kind" TALTMP.SCP "labels.$kind" error.log) || fail "korvun$kind by hand"
-done
-
-# No configuration: the defaults, found beside talvex; the output is the
-# same as by hand.
-for kind in 1 2; do
-  run --source$kind "$design" --lang cpp -o "$work/labels.$kind"
-  [ "$rc" -eq 0 ] || fail "--source$kind: exit code $rc ($err)"
-  [ -z "$out$err" ] || fail "--source$kind printed '$out$err'"
-  cmp -s "$work/labels.$kind" "$work/byhand/labels.$kind" || fail "--source$kind output differs from korvun$kind's"
+# What the programs of each language make of the design's script, run by
+# hand (the output's name is written into it), and the same through talvex
+# (type 2 Pascal would need a pointer name starting with P: type 1 there).
+for lang in cpp:korvun:12 pascal:lemnax:1; do
+  name=${lang%%:*}
+  prog=${lang#*:}
+  kinds=${prog#*:}
+  prog=${prog%%:*}
+  mkdir -p "$work/byhand-$name"
+  "$talvex" --script "$design" --lang "$name" -o "$work/byhand-$name/TALTMP.SCP"
+  for kind in $(echo "$kinds" | grep -o .); do
+    (cd "$work/byhand-$name" && "$bindir/$prog$kind" TALTMP.SCP "labels.$kind" error.log) ||
+      fail "$prog$kind by hand"
+    mkdir -p "$work/$name"
+    run --source$kind "$design" --lang "$name" -o "$work/$name/labels.$kind"
+    [ "$rc" -eq 0 ] || fail "--source$kind --lang $name: exit code $rc ($err)"
+    [ -z "$out$err" ] || fail "--source$kind --lang $name printed '$out$err'"
+    cmp -s "$work/$name/labels.$kind" "$work/byhand-$name/labels.$kind" ||
+      fail "--source$kind --lang $name: output differs from $prog$kind's"
+  done
 done
 # Without -o: the design's name with the extension of the kind.
 cp "$design" "$work/plan.DLG"
