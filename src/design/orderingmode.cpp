@@ -8,6 +8,7 @@
 #include "design/designbackground.h"
 #include "design/modemenubar.h"
 #include "tv/views/frame.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 #include "tv/dialogs/msgbox.h"
@@ -101,7 +102,7 @@ void TDesignDialog::orderingMouseDown(TEvent& event)
     TView* hit = HitControl(event.mouse.where);
     if (hit && hit != Ordering.LastPlaced) {
         placeNext(hit);
-        Modified = true;
+        DesignChanged();
     }
     clearEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "design/designbackground.h"
 #include "design/designdialog.h"
 #include "design/modemenubar.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
 
@@ -79,6 +80,8 @@ void RunTry(TDesignDialog* d)
     d->redraw();
     d->unlock();
     Modified = wasModified;
+    // Nor is anything the try did a step to undo.
+    ClearPendingChange();
 }
 
 void TDesignDialog::tryEvent(TEvent& event)

@@ -128,7 +128,9 @@ void StartDesignHistory()
 void RecordDesignChange()
 {
     if (!CurrentDesign || history.states.empty()) return;
-    if (CurrentDesign->Dragging()) return;
+    // A drag still going on is no step yet, nor is a try (which puts
+    // everything back); a session of ordering mode is one step when it ends.
+    if (CurrentDesign->Dragging() || TryMode || OrderingMode) return;
     if (!DesignChangePending()) {
         noteSelection(history.states[history.at]);
         return;

@@ -15,7 +15,7 @@ void StartDesignHistory();
 
 // Called before each event is fetched: records a change made since the last
 // call as a step (a run of arrow-key moves in quick succession joins the
-// previous one), unless a drag is still going on; without a change it keeps
+// previous one), unless a drag, a try or ordering mode is still going on; without a change it keeps
 // the current state's selection and focus up to date.
 void RecordDesignChange();
 

@@ -3,8 +3,9 @@
 // merging, pasting, importing) calls DesignChanged once the change is made:
 // it marks the design modified and asks the undo history to record the
 // design as it now is. The history takes the step at the next quiet moment
-// (before the next event is fetched, once no drag is going on), so a change
-// made of many small moves is one step.
+// (before the next event is fetched, once no drag, try or ordering mode is
+// going on), so a change made of many small moves, or a whole session of
+// ordering mode, is one step.
 #pragma once
 
 enum class TChangeKind {

@@ -10,7 +10,6 @@
 #include "designfile/designbytes.h"
 #include "designfile/savedesign.h"
 #include "designfile/undohistory.h"
-#include "designstate/designchange.h"
 #include "tv/views/view.h"
 
 #include <cstdlib>
@@ -176,14 +175,17 @@ const ChangeCase changeCases[] = {
          t.terminal().pushKey(kbShiftIns);
      }},
     {"Duplicate", [](UndoTest& t) { t.terminal().pushKey(kbCtrlD); }},
-    {"ReorderThroughTheNotification",
+    {"OrderingMode",
      [](UndoTest& t) {
-         // What ordering mode does: a new tab order, then the one notification.
-         TView* b = t.theButton();
-         TGroup* d = b->owner;
-         d->remove(b);
-         d->insert(b);
-         DesignChanged();
+         // F8 and OK; the line, then the button, first in tab order (two
+         // clicks, one step); F8 and OK.
+         t.terminal().pushKey(kbF8);
+         t.terminal().pushKey(kbEnter);
+         t.runScript();
+         t.click(t.theLine()->origin + TPoint{1, 0});
+         t.click(t.theButton()->origin + TPoint{1, 0});
+         t.terminal().pushKey(kbF8);
+         t.terminal().pushKey(kbEnter);
      }},
 };
 
@@ -369,6 +371,21 @@ TEST_F(UndoTest, TheKeysUndoAndRedo)
     // With nothing to redo Shift-Alt-Backspace does not undo.
     key(kbAltBack, kbShift);
     EXPECT_EQ(state(), moved);
+}
+
+// A try puts everything back: zooming the dialog while it runs is no step.
+TEST_F(UndoTest, ATryLeavesNoStep)
+{
+    baseDesign();
+    const Bytes start = state();
+    term->pushKey(kbF9);
+    term->pushKey(kbF5);
+    term->pushKey(kbF9);
+    runScript();
+    EXPECT_FALSE(TryMode);
+    EXPECT_EQ(state(), start);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(Modified);
 }
 
 TEST_F(UndoTest, ADragIsRecordedOnlyOnceTheButtonIsReleased)
