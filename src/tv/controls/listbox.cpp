@@ -42,6 +42,14 @@ std::string TListBox::getText(int item, int maxLen)
     return text;
 }
 
+void TListBox::takeList(TCollection* aList)
+{
+    if (items && ownsList) TObject::destroy(items);
+    items = aList;
+    ownsList = aList != nullptr;
+    setRange(aList ? aList->getCount() : 0);
+}
+
 void TListBox::newList(TCollection* aList)
 {
     if (items && items != aList) {

@@ -28,6 +28,8 @@ public:
     virtual void newList(TCollection* aList);
     void setData(void* rec) override;
     TCollection* list() const { return items; }
+    // Takes aList (read from a stream) as a list the box owns, in place of none.
+    void takeList(TCollection* aList);
 
 protected:
     explicit TListBox(TStream& s);

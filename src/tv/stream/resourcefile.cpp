@@ -1,9 +1,16 @@
 #include "tv/stream/resourcefile.h"
 
+#include "tv/stream/cppcollections.h"
+#include "tv/stream/cppstream.h"
 #include "tv/stream/resourcekind.h"
 #include "tv/stream/stream.h"
 
-TResourceFile::TResourceFile(TStream* aStream, bool owns) : stream(aStream), ownsStream(owns)
+namespace {
+const char indexClass[] = "TResourceCollection";
+} // namespace
+
+TResourceFile::TResourceFile(TStream* aStream, bool owns, TResourceFormat aFormat)
+    : format(aFormat), stream(aStream), ownsStream(owns)
 {
     if (findResourceHeader(*stream, base)) {
         stream->seek(base + 8);
@@ -13,7 +20,7 @@ TResourceFile::TResourceFile(TStream* aStream, bool owns) : stream(aStream), own
         if (stream->status == stOk && indexPos < 12)
             stream->error(stReadError, 0);
         stream->seek(base + indexPos);
-        index.read(*stream);
+        readIndex();
         if (stream->status == stOk && !keysInOrder())
             stream->error(stReadError, 0);
         if (stream->status != stOk)
@@ -26,6 +33,33 @@ TResourceFile::TResourceFile(TStream* aStream, bool owns) : stream(aStream), own
     // An index stored with no room to grow still takes new keys.
     if (index.getDelta() == 0)
         index.setDelta(8);
+}
+
+void TResourceFile::readIndex()
+{
+    if (format == TResourceFormat::pascal) {
+        index.read(*stream);
+        return;
+    }
+    // The index is one framed object of its own class.
+    TCppReader r(*stream);
+    if (r.readUChar() != 0x02 || r.readUChar() != '[' || r.readString() != indexClass) r.fail();
+    if (stream->status == stOk) readCppResources(r, index);
+    if (stream->status == stOk && r.readUChar() != ']') r.fail();
+}
+
+void TResourceFile::writeIndex()
+{
+    if (format == TResourceFormat::pascal) {
+        index.store(*stream);
+        return;
+    }
+    TCppWriter w(*stream);
+    w.writeUChar(0x02);
+    w.writeUChar('[');
+    w.writeString(indexClass);
+    writeCppResources(w, index);
+    w.writeUChar(']');
 }
 
 bool TResourceFile::keysInOrder() const
@@ -57,6 +91,7 @@ TStreamable* TResourceFile::get(std::string_view key)
     if (stream->status != stOk || !index.search(k.c_str(), i))
         return nullptr;
     stream->seek(base + index.itemAt(i)->pos);
+    if (format == TResourceFormat::cpp) return TCppReader(*stream).readRoot();
     return stream->get();
 }
 
@@ -67,7 +102,10 @@ void TResourceFile::put(const TStreamable* obj, std::string_view key)
     const std::string k(key.substr(0, 255));
     const long start = indexPos;
     stream->seek(base + start);
-    stream->put(obj);
+    if (format == TResourceFormat::cpp)
+        TCppWriter(*stream).writeObject(obj);
+    else
+        stream->put(obj);
     if (stream->status != stOk)
         return;
     const long end = stream->getPos() - base;
@@ -105,14 +143,16 @@ void TResourceFile::flush()
     if (!modified || stream->status != stOk)
         return;
     stream->seek(base + indexPos);
-    index.store(*stream);
+    writeIndex();
     const long resSize = stream->getPos() - base;
-    stream->write("FBBL", 4);
-    stream->writeLong(int32(resSize + 8));
+    if (format == TResourceFormat::pascal) {
+        stream->write("FBBL", 4);
+        stream->writeLong(int32(resSize + 8));
+    }
     stream->truncate();
     stream->seek(base);
     stream->write("FBPR", 4);
-    stream->writeLong(int32(resSize));
+    stream->writeLong(int32(format == TResourceFormat::pascal ? resSize : resSize - 8));
     stream->writeLong(int32(indexPos));
     stream->flush();
     if (stream->status == stOk)

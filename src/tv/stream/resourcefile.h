@@ -8,6 +8,11 @@
 // "MZ" images and "FB" blocks (see resourcekind.h); without one, a new
 // resource part starts where the search stopped.
 //
+// A C++ resource file (format cpp) has the same header, but its size field
+// counts 8 bytes less, its objects and its index are written in the C++
+// object stream (cppstream.h; ids restart at each object) and nothing
+// follows the index.
+//
 // Removing or replacing a resource leaves its old bytes in place unused.
 // Stream errors stay in getStream().status; while it is not stOk the
 // operations do nothing. An index that cannot be read, lies inside the header
@@ -24,11 +29,14 @@
 class TStream;
 class TStreamable;
 
+enum class TResourceFormat { pascal, cpp };
+
 class TResourceFile : public TObject {
 public:
     // Reads the index from aStream. The resource file deletes the stream at
     // the end when it owns it.
-    explicit TResourceFile(TStream* aStream, bool ownsStream = true);
+    explicit TResourceFile(TStream* aStream, bool ownsStream = true,
+                           TResourceFormat aFormat = TResourceFormat::pascal);
     TResourceFile(const TResourceFile&) = delete;
     TResourceFile& operator=(const TResourceFile&) = delete;
     // Flushes, then deletes the stream when owned.
@@ -51,7 +59,10 @@ public:
 
 private:
     bool keysInOrder() const;
+    void readIndex();
+    void writeIndex();
 
+    TResourceFormat format;
     TStream* stream;
     bool ownsStream;
     bool modified = false;
