@@ -87,3 +87,17 @@ gtest_discover_tests(test_korvun_generated DISCOVERY_MODE PRE_TEST)
 
 # The Pascal conversion programs.
 include(${CMAKE_CURRENT_LIST_DIR}/lemnax/tests.cmake)
+
+# The resource conversion programs lemnaxr and korvunr: run as the designer
+# runs them, their files read back with our Turbo Vision and compared with
+# the script view by view.
+file(GLOB resource_test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/resource/*_test.cpp)
+if(resource_test_srcs)
+  add_executable(test_resource ${resource_test_srcs} ${CMAKE_CURRENT_LIST_DIR}/korvun/generated/dialog_check.cpp)
+  target_include_directories(test_resource PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(test_resource PRIVATE talvex-runtime tv talvex-script GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_resource PRIVATE TALVEX_TOOLS_TEST_DIR="${CMAKE_CURRENT_LIST_DIR}"
+                             TALVEX_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  add_dependencies(test_resource lemnaxr korvunr)
+  gtest_discover_tests(test_resource DISCOVERY_MODE PRE_TEST)
+endif()

@@ -59,6 +59,15 @@ private:
 
     static TRect rect(const TBounds& b) { return TRect(b.ax, b.ay, b.bx, b.by); }
 
+    // A static text's lines end with CR in Pascal and with LF in C++.
+    std::string text(std::string t) const
+    {
+        if (language_ == TLanguage::cpp)
+            for (char& c : t)
+                if (c == '\r') c = '\n';
+        return t;
+    }
+
     // Options, event mask, help context and (in a dialog that can change
     // size) grow mode, as the script gives them.
     void settings(TView& v, const TRecord& r)
@@ -133,10 +142,10 @@ private:
             v = insert(new TButton(r, b.text, b.command, b.flags), c);
             break;
         }
-        case TKind::staticText: v = insert(new TStaticText(r, c.as<TStaticTextData>()->text), c); break;
+        case TKind::staticText: v = insert(new TStaticText(r, text(c.as<TStaticTextData>()->text)), c); break;
         case TKind::coloredText: {
             const auto& t = *c.as<TStaticTextData>();
-            v = insert(new TColoredText(r, t.text, t.attr), c);
+            v = insert(new TColoredText(r, text(t.text), t.attr), c);
             break;
         }
         case TKind::inputLine: {

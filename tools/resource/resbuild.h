@@ -2,7 +2,8 @@
 // builds it: the dialog with its settings, then every control in tab order
 // with its scroll bars before it and its history and labels after it.
 // Settings are those of the script; a Pascal dialog keeps the ofVersion bits
-// its classes' constructors give, a C++ one has none.
+// its classes' constructors give, a C++ one has none. Static text lines end
+// with CR in Pascal and LF in C++, as each language's TStaticText expects.
 #pragma once
 #include "script/scriptmodel.h"
 

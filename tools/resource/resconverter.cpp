@@ -106,13 +106,19 @@ int RunResourceConverter(int argc, char** argv, TLanguage language)
     registerTypes(language);
     std::unique_ptr<TDialog, void (*)(TDialog*)> dialog(BuildDialog(*read.script, language),
                                                           [](TDialog* d) { TObject::destroy(d); });
-    const TSafeWriteResult r = writeFileSafely(fileName, {}, [&](TStream& s) {
-        s.write(old.data(), old.size());
-        s.seek(0);
-        TResourceFile rf(&s, false, formatOf(language));
+    // The whole new file is made in memory and then written in one go.
+    TMemoryStream made(std::move(old));
+    {
+        TResourceFile rf(&made, false, formatOf(language));
         rf.put(dialog.get(), key);
         rf.flush();
-    });
+    }
+    if (made.status != stOk) {
+        std::fprintf(stderr, "%s: cannot store the dialog (stream error %d)\n", program.c_str(), made.status);
+        return exitOutput;
+    }
+    const TSafeWriteResult r = writeFileSafely(
+        fileName, {}, [&](TStream& s) { s.write(made.bytes().data(), made.bytes().size()); });
     if (!r.ok()) {
         const std::string reason = r.errorInfo ? std::strerror(r.errorInfo) : "a write error";
         std::fprintf(stderr, "%s: cannot write %s: %s\n", program.c_str(),

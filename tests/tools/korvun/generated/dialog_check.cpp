@@ -20,7 +20,7 @@ std::string withLineFeeds(std::string s)
 }
 
 // The class a view of the kind must have exactly.
-const std::type_info& kindClass(TKind k)
+const std::type_info& kindClass(TKind k, const TCheckStyle& style)
 {
     switch (k) {
     case TKind::dialog: return typeid(TDialog);
@@ -28,7 +28,7 @@ const std::type_info& kindClass(TKind k)
     case TKind::staticText: return typeid(TStaticText);
     case TKind::coloredText: return typeid(TColoredText);
     // Generated code names the classic input line.
-    case TKind::inputLine: return typeid(TClassicInputLine);
+    case TKind::inputLine: return style.classicInputLine ? typeid(TClassicInputLine) : typeid(TInputLine);
     case TKind::label: return typeid(TLabel);
     case TKind::history: return typeid(THistory);
     case TKind::inputLong: return typeid(TInputLong);
@@ -44,6 +44,8 @@ const std::type_info& kindClass(TKind k)
 
 class TChecker {
 public:
+    explicit TChecker(const TCheckStyle& s) : style(s) {}
+    TCheckStyle style;
     std::vector<std::string> faults;
 
     void expect(bool ok, const std::string& what)
@@ -57,7 +59,7 @@ public:
     {
         // A dialog of type 2 is of a class of its own.
         const bool sameClass =
-            r.kind == TKind::dialog ? dynamic_cast<TDialog*>(v) != nullptr : typeid(*v) == kindClass(r.kind);
+            r.kind == TKind::dialog ? dynamic_cast<TDialog*>(v) != nullptr : typeid(*v) == kindClass(r.kind, style);
         expect(sameClass, where + ": class " + typeid(*v).name() + ", want " + KindClassName(r.kind));
         const TRect b = v->getBounds();
         const TBounds& s = r.common.bounds;
@@ -122,7 +124,7 @@ public:
             expect(p->title == b->text && p->command == b->command && p->flags == b->flags, where + ": button differs");
         } else if (const auto* t = c.as<TStaticTextData>()) {
             auto* p = static_cast<TStaticText*>(v);
-            expect(p->text == withLineFeeds(t->text), where + ": text \"" + p->text + "\", want \"" + t->text + "\"");
+            expect(p->text == (style.lineFeeds ? withLineFeeds(t->text) : t->text), where + ": text \"" + p->text + "\", want \"" + t->text + "\"");
             if (c.kind == TKind::coloredText) expect(static_cast<TColoredText*>(v)->attr == t->attr, where + ": attr");
         } else if (const auto* l = c.as<TInputLineData>()) {
             auto* p = static_cast<TInputLine*>(v);
@@ -161,9 +163,9 @@ std::vector<TView*> InsertedViews(TDialog* dialog)
     return {front.rbegin(), front.rend()};
 }
 
-std::vector<std::string> CompareWithScript(TDialog* dialog, const TScript& script)
+std::vector<std::string> CompareWithScript(TDialog* dialog, const TScript& script, TCheckStyle style)
 {
-    TChecker check;
+    TChecker check(style);
     const TDialogRecord& d = script.dialog;
     const bool resizable = (d.windowFlags & (wfGrow | wfZoom)) != 0;
     check.view(dialog, d, resizable, "the dialog");

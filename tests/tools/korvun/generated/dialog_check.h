@@ -14,8 +14,16 @@ class TView;
 // The sub-views of a group in the order they were inserted, without the frame.
 std::vector<TView*> InsertedViews(TDialog* dialog);
 
+// How the dialog was made: generated C++ code names the classic input line
+// and breaks static text lines with LF; a dialog read from a Pascal resource
+// has our input line and keeps the script's CR.
+struct TCheckStyle {
+    bool classicInputLine = true;
+    bool lineFeeds = true;
+};
+
 // Every difference, in words; empty when the dialog is what the script says.
-std::vector<std::string> CompareWithScript(TDialog* dialog, const script::TScript& script);
+std::vector<std::string> CompareWithScript(TDialog* dialog, const script::TScript& script, TCheckStyle style = {});
 
 // The size of the data record the script describes, as our Turbo Vision
 // moves it.
