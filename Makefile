@@ -34,7 +34,7 @@ build: configure
 # The program, its help file and the conversion programs beside it; the tests
 # are built by `make test`.
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target talvex talvex-help korvun1 korvun2 lemnax1 lemnax2
+	cmake --build $(BUILD) -j $(JOBS) --target talvex talvex-help korvun1 korvun2 lemnax1 lemnax2 lemnaxr korvunr
 	./$(BUILD)/talvex $(ARGS)
 
 test: build

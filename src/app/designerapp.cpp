@@ -41,6 +41,7 @@
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "output/scriptcommand.h"
+#include "output/resourcecommand.h"
 #include "output/sourcecommand.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
@@ -260,6 +261,9 @@ void TDesignerApp::handleEvent(TEvent& event)
     case cmWriteSource1:
     case cmWriteSource2:
         WriteSourceCommand(event.message.command);
+        break;
+    case cmWriteResource:
+        WriteResourceCommand();
         break;
     default:
         if (!HandleEditingCommand(event.message.command)) return;

@@ -8,8 +8,7 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 2> unbuilt = {
-    cmWriteResource,
+constexpr std::array<ushort, 1> unbuilt = {
     cmLoadPascalResource};
 } // namespace
 

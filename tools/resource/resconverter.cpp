@@ -1,5 +1,6 @@
 #include "resconverter.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,7 @@
 namespace resource {
 
 namespace {
-const int exitWritten = 0, exitFault = 1, exitOutput = 2, exitUsage = 3;
+const int exitWritten = 0, exitFault = 1, exitUnread = 2, exitUsage = 3;
 
 std::string programName(const char* argv0)
 {
@@ -96,7 +97,7 @@ int RunResourceConverter(int argc, char** argv, TLanguage language)
         std::ifstream in(fileName, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "%s: cannot read %s: %s\n", program.c_str(), fileName.c_str(), std::strerror(errno));
-            return exitOutput;
+            return exitUnread;
         }
         old.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (const std::string p = problemOf(fileName, old, language); !p.empty())
@@ -113,17 +114,14 @@ int RunResourceConverter(int argc, char** argv, TLanguage language)
         rf.put(dialog.get(), key);
         rf.flush();
     }
-    if (made.status != stOk) {
-        std::fprintf(stderr, "%s: cannot store the dialog (stream error %d)\n", program.c_str(), made.status);
-        return exitOutput;
-    }
+    if (made.status != stOk)
+        return fault(program, logName, fileName, "the dialog cannot be stored (stream error " + std::to_string(made.status) + ")");
     const TSafeWriteResult r = writeFileSafely(
         fileName, {}, [&](TStream& s) { s.write(made.bytes().data(), made.bytes().size()); });
     if (!r.ok()) {
-        const std::string reason = r.errorInfo ? std::strerror(r.errorInfo) : "a write error";
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program.c_str(),
-                     (r.fileName.empty() ? fileName : r.fileName).c_str(), reason.c_str());
-        return exitOutput;
+        std::string reason = r.errorInfo ? std::strerror(r.errorInfo) : "a write error";
+        if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        return fault(program, logName, r.fileName.empty() ? fileName : r.fileName, "cannot be written: " + reason);
     }
     return exitWritten;
 }

@@ -9,11 +9,12 @@
 // already in it are never lost. Exit codes:
 //
 //   0  the resource was written;
-//   1  the script cannot be read, the key is empty or holds a space, or the
+//   1  the script cannot be read, the key is empty or holds a space, the
 //      existing file is not one to write to (of the other language, damaged,
-//      neither a resource file nor an executable): ERRORLOG holds two lines,
-//      the place and what is wrong;
-//   2  RESOURCEFILE cannot be written (it is left as it was);
+//      neither a resource file nor an executable), or RESOURCEFILE cannot be
+//      written (it is left as it was): ERRORLOG holds two lines, the place
+//      and what is wrong, which the designer shows;
+//   2  the existing RESOURCEFILE cannot be read;
 //   3  a wrong command line.
 #pragma once
 #include "resbuild.h"

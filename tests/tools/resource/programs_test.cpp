@@ -168,8 +168,10 @@ TEST_P(ResourcePrograms, CommandLineScriptAndKeyFaults)
     EXPECT_NE(fileText(log).find("without spaces"), std::string::npos);
     EXPECT_FALSE(fs::exists(rez));
 
-    // A file in a directory that does not exist cannot be written.
-    EXPECT_EQ(run(GetParam().program, {allKinds, (dir / "none" / "X.REZ").string(), "K", log.string()}, err), 2);
+    // A file in a directory that does not exist cannot be written: the log says so.
+    const fs::path nowhere = dir / "none" / "X.REZ";
+    EXPECT_EQ(run(GetParam().program, {allKinds, nowhere.string(), "K", log.string()}, err), 1);
+    EXPECT_EQ(fileText(log), nowhere.string() + "\r\ncannot be written: no such file or directory\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ResourcePrograms, ::testing::Values(pascal, cpp),
