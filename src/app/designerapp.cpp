@@ -42,6 +42,7 @@
 #include "designstate/indicators.h"
 #include "output/scriptcommand.h"
 #include "output/resourcecommand.h"
+#include "output/resourceimport.h"
 #include "output/sourcecommand.h"
 #include "tv/dialogs/chdirdialog.h"
 #include "tv/dialogs/msgbox.h"
@@ -264,6 +265,9 @@ void TDesignerApp::handleEvent(TEvent& event)
         break;
     case cmWriteResource:
         WriteResourceCommand();
+        break;
+    case cmLoadPascalResource:
+        LoadResourceCommand();
         break;
     default:
         if (!HandleEditingCommand(event.message.command)) return;

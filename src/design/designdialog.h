@@ -18,6 +18,12 @@ const ushort DesignDialogType = 500;
 class TDesignDialog : public TDialog {
 public:
     TDesignDialog(const TRect& bounds, std::string_view aTitle);
+    // Conversion of an ordinary dialog (resource import): its bounds, title,
+    // window and view settings; the language's default names; its flags as
+    // the window flags, its help context (with its name from the list) and
+    // its options and event mask in the options record; a frame, position
+    // indicator and background of its own; no controls.
+    explicit TDesignDialog(const TDialog& source);
     ~TDesignDialog() override;
 
     // The record: TDialog's (without the position indicator), the background's

@@ -8,8 +8,7 @@
 
 namespace {
 // Commands of features still to come.
-constexpr std::array<ushort, 1> unbuilt = {
-    cmLoadPascalResource};
+constexpr std::array<ushort, 0> unbuilt{};
 } // namespace
 
 bool CommandBuilt(ushort command)
