@@ -62,14 +62,21 @@ protected:
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fileText(dir / "error.log");
     }
-    // Runs the command with the file name typed into the file dialog.
-    void loadResource(const std::string& file, std::function<void()> look = nullptr)
+    // Runs the command with File typed into the file dialog, then Keys;
+    // Look sees the screen at the next modal view, which Enter closes.
+    void loadResource(const std::string& file, std::initializer_list<ushort> keys, std::function<void()> look = nullptr)
     {
         term->pushText(file);
         term->pushKey(kbEnter);
+        for (ushort k : keys) term->pushKey(k);
         if (look) whenWaiting(std::move(look), {kbEnter});
-        else term->pushKey(kbEnter); // Ok in Resource Selection
         LoadResourceCommand();
+    }
+    // A Pascal resource file holding Obj under Key.
+    void pascalFile(const fs::path& file, const TStreamable* obj, const std::string& key)
+    {
+        TResourceFile rf(new TBufStream(file.string(), fs::exists(file) ? stOpen : stCreate), true);
+        rf.put(obj, key);
     }
 };
 
@@ -148,4 +155,87 @@ TEST_F(ResourceImportTest, AWrittenDesignComesBackWithTheSameScript)
         EXPECT_TRUE(skipped.empty()) << name;
         TObject::destroy(imported);
     }
+}
+
+TEST_F(ResourceImportTest, ThePickedDialogBecomesTheDesignWithoutAFileName)
+{
+    TDesignDialog* d = ReadDesignFile(designPath("LABELLED.DLG"), true);
+    ASSERT_NE(d, nullptr);
+    writeResource(*d, dir / "plan.REZ", "LAB");
+    const std::size_t controls = d->Controls().size();
+    TObject::destroy(d);
+    TStaticText other(TRect(0, 0, 4, 1), "text");
+    pascalFile(dir / "plan.REZ", &other, "ZZ");
+    CurrentFileName = (dir / "old.DLG").string();
+    Modified = false;
+
+    std::string list;
+    loadResource("plan", {}, [&] { list = screen(); }); // Enter: Ok on the first key
+    EXPECT_TRUE(shows(list, "Resource Selection")) << list;
+    EXPECT_LT(list.find("LAB"), list.find("ZZ")) << list;
+    ASSERT_NE(CurrentDesign, nullptr);
+    EXPECT_EQ(CurrentDesign->Controls().size(), controls);
+    EXPECT_EQ(std::string(CurrentDesign->Attr.Block.ResourceKey.get()), "LAB");
+    EXPECT_EQ(CurrentFileName, "");
+    EXPECT_FALSE(Modified);
+    EXPECT_EQ(FieldCounter, 0);
+    EXPECT_EQ(ResourceFileName, (dir / "plan.REZ").string());
+    run();
+    EXPECT_TRUE(onScreen("Alpha")) << screen();
+    EXPECT_TRUE(onScreen("NONAME.DLG")) << screen();
+}
+
+TEST_F(ResourceImportTest, BadFilesAndAnswersLeaveTheDesign)
+{
+    addButton(TRect(2, 2, 12, 4), "~K~eep");
+    Modified = false;
+    TDesignDialog* before = CurrentDesign;
+
+    TStaticText text(TRect(0, 0, 4, 1), "text");
+    pascalFile(dir / "text.REZ", &text, "T");
+    TWindow window(TRect(0, 0, 20, 6), "W", 0);
+    pascalFile(dir / "win.REZ", &window, "W");
+    {
+        TResourceFile cpp(new TBufStream((dir / "cpp.REZ").string(), stCreate), true, TResourceFormat::cpp);
+        registerCppTypes();
+        cpp.put(&text, "C");
+    }
+    {
+        TResourceFile empty(new TBufStream((dir / "empty.REZ").string(), stCreate), true);
+        empty.put(&text, "E");
+        empty.remove("E");
+    }
+    // A cut file, and one holding an object of a type nobody registered.
+    std::string whole = fileText(dir / "text.REZ");
+    std::ofstream(dir / "cut.REZ", std::ios::binary) << whole.substr(0, whole.size() - 12);
+    std::string unknown = whole;
+    unknown[12] = '\xE7'; // type 17 (TStaticText) becomes 999
+    unknown[13] = '\x03';
+    std::ofstream(dir / "unknown.REZ", std::ios::binary) << unknown;
+
+    struct Case {
+        const char* file;
+        std::initializer_list<ushort> keys;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"none", {}, "Can't find " + (dir / "none.REZ").string()},
+        {"cpp", {}, "Sorry, I can't read C++ resources"},
+        {"empty", {}, (dir / "empty.REZ").string() + " contains no resources"},
+        {"cut", {}, "cut.REZ is damaged"},
+        {"unknown", {kbEnter}, "unknown.REZ is damaged"},
+        {"text", {kbEnter}, "T is not a TDialog"},
+        {"win", {kbEnter}, "W is not a TDialog"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        loadResource(c.file, c.keys, [&] { shown = screen(); });
+        EXPECT_TRUE(shows(shown, c.message)) << c.file << "\n" << shown;
+        EXPECT_EQ(CurrentDesign, before) << c.file;
+        EXPECT_EQ(CurrentDesign->Controls().size(), 1u) << c.file;
+    }
+    // The selection cancelled.
+    loadResource("text", {kbEsc});
+    EXPECT_EQ(CurrentDesign, before);
+    EXPECT_FALSE(Modified);
 }
