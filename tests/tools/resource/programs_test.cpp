@@ -11,7 +11,11 @@
 #include "tv/stream/memstream.h"
 #include "tv/stream/registry.h"
 #include "tv/stream/resourcekind.h"
+#include "tv/app/program.h"
+#include "tv/platform/headless.h"
 #include "tv/tv.h"
+#include "tv/views/desktop.h"
+#include "tv/views/screen.h"
 
 using namespace restest;
 
@@ -70,6 +74,31 @@ TEST_P(ResourcePrograms, EveryKindReadsBackAsTheScriptSays)
     const script::TScript script = readText(fileText(allKinds));
     EXPECT_EQ(joined(CompareWithScript(d.get(), script, GetParam().style)), "");
     EXPECT_EQ(InsertedViews(d.get()).size(), ScriptViewCount(script));
+}
+
+// The dialog read back runs on the headless screen: drawn with its title
+// and controls, executed modally until Esc.
+TEST_P(ResourcePrograms, TheDialogReadBackRunsOnTheScreen)
+{
+    ASSERT_EQ(write("ALLKINDS"), 0) << fileText(err);
+    auto backend = std::make_unique<THeadlessBackend>(80, 25, true);
+    THeadlessBackend* term = backend.get();
+    TScreen::setBackend(std::move(backend));
+    {
+        TApplication app;
+        TDialogPtr d = loadDialog(rez, "ALLKINDS", GetParam().format);
+        ASSERT_NE(d, nullptr);
+        TDialog* dialog = d.release();
+        std::string shown;
+        term->pushAction([&] { shown = term->screenText(); });
+        term->pushKey(kbEsc);
+        const ushort result = TProgram::deskTop->execView(dialog);
+        EXPECT_EQ(result, cmCancel);
+        for (const char* text : {"All kinds", "Ok", "Help", "Volume"})
+            EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+        TObject::destroy(dialog);
+    }
+    TScreen::releaseBackend();
 }
 
 // A second key is added beside the first; writing the first again replaces it.
