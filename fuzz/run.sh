@@ -13,6 +13,7 @@
 #
 # Targets and what they read:
 #   get         an object stream            resfile     a resource file
+#   cppres      a C++ object stream and C++ resource file
 #   designfile  a design file: loaded onto the desktop, drawn, merged, edited, saved
 #   config      the configuration file      helpfile    a help file, through the help viewer
 #   helpsource  the help compiler's source  helpctx     a help-context file (Pascal or C++)
@@ -24,7 +25,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 out="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${JOBS:-$(nproc)}"
-targets=(get resfile designfile config helpfile helpsource helpctx picture script)
+targets=(get resfile cppres designfile config helpfile helpsource helpctx picture script)
 
 build() {
     if grep -qs '^TALVEX_FUZZ:BOOL=ON' "$out/CMakeCache.txt"; then
