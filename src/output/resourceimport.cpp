@@ -45,6 +45,9 @@
 
 namespace {
 
+// The help topic of the command, shown for its dialogs too.
+const ushort hcLoadPascalResource = 99;
+
 template <class T>
 bool is(const TView* v)
 {
@@ -127,6 +130,7 @@ TDesignDialog* ImportResourceDialog(const TDialog& source, std::vector<std::stri
 bool SelectResourceKey(const std::vector<std::string>& keys, std::string& key)
 {
     auto* d = new TDialog(TRect(21, 4, 66, 20), "Resource Selection");
+    d->helpCtx = hcLoadPascalResource;
     auto* bar = new TScrollBar(TRect(27, 3, 28, 14));
     d->insert(bar);
     auto* list = new TPickListBox(TRect(5, 3, 27, 14), 1, bar);
@@ -155,6 +159,7 @@ bool SelectResourceKey(const std::vector<std::string>& keys, std::string& key)
 void LoadResourceCommand()
 {
     auto* dialog = new TFileDialog("*.REZ", "Load a Resource File", "~N~ame", fdOpenButton, ResourceFileHistory);
+    dialog->helpCtx = hcLoadPascalResource;
     if (!TProgram::application->validView(dialog)) return;
     const ushort result = TProgram::deskTop->execView(dialog);
     std::string name;

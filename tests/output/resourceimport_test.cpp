@@ -212,6 +212,8 @@ TEST_F(ResourceImportTest, BadFilesAndAnswersLeaveTheDesign)
     unknown[12] = '\xE7'; // type 17 (TStaticText) becomes 999
     unknown[13] = '\x03';
     std::ofstream(dir / "unknown.REZ", std::ios::binary) << unknown;
+    // A block chain that turns back on itself ("FB" block of length -8).
+    std::ofstream(dir / "loop.REZ", std::ios::binary) << std::string("FBXX\xF8\xFF\xFF\xFF", 8) << whole;
 
     struct Case {
         const char* file;
@@ -222,6 +224,7 @@ TEST_F(ResourceImportTest, BadFilesAndAnswersLeaveTheDesign)
         {"none", {}, "Can't find " + (dir / "none.REZ").string()},
         {"cpp", {}, "Sorry, I can't read C++ resources"},
         {"empty", {}, (dir / "empty.REZ").string() + " contains no resources"},
+        {"loop", {}, (dir / "loop.REZ").string() + " contains no resources"},
         {"cut", {}, "cut.REZ is damaged"},
         {"unknown", {kbEnter}, "unknown.REZ is damaged"},
         {"text", {kbEnter}, "T is not a TDialog"},
