@@ -43,8 +43,7 @@ void BM_ImportResource(benchmark::State& state)
             state.SkipWithError("the resource does not read");
             break;
         }
-        std::vector<std::string> skipped;
-        TDesignDialog* design = ImportResourceDialog(*source, skipped);
+        TDesignDialog* design = ImportResourceDialog(*source);
         controls = design->Controls().size();
         TObject::destroy(source);
         TObject::destroy(design);

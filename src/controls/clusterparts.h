@@ -4,6 +4,7 @@
 #pragma once
 #include "common/scriptquote.h"
 #include "common/scriptsink.h"
+#include "common/namelist.h"
 #include "controls/clusterrecord.h"
 #include "controls/commonlines.h"
 #include "controls/controldialog.h"
@@ -12,6 +13,7 @@
 #include "controls/normalizetypename.h"
 #include "tv/controls/cluster.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,41 @@ void InitClusterAttributes(TClusterAttributes<Tail>& a, TClusterTypeNames names)
     a.Rec.Columns = 1;
     a.Rec.Options = DefaultOptionsRecord(clusterDefOptions, clusterDefEventMask);
     NormalizeClusterNames(a.Rec, names);
+}
+
+// Conversion of a Turbo Vision cluster (resource import) into View, a new
+// design cluster: the source's view and cluster fields, its items as the
+// record's (up to 16), Mask from its enable mask, the names for the target
+// language, its help context (with its name from the list), a new field
+// name, the options record from its Options and EventMask; columns and width
+// stay 0. The view then takes broadcasts, is selectable and has no help
+// context of its own.
+template <class Tail>
+void ConvertCluster(TCluster& view, const TCluster& source, TClusterAttributes<Tail>& a, TClusterTypeNames names)
+{
+    CopyViewFields(view, source);
+    view.value = source.value;
+    view.sel = source.sel;
+    view.enableMask = source.enableMask;
+    const int n = std::min(source.itemCount(), maxClusterItems);
+    for (int i = 0; i < n; ++i) {
+        const char* item = static_cast<const char*>(const_cast<TCluster&>(source).items().at(i));
+        a.Items[static_cast<std::size_t>(i)] = item ? item : "";
+    }
+    SetClusterStrings(view, a.Items, n);
+    view.options |= ofVersion20;
+    a.Head.Mask = static_cast<std::int32_t>(source.enableMask);
+    a.Rec.FieldName.set(NewFieldName());
+    std::string name;
+    a.Rec.HelpCtx = source.helpCtx;
+    a.Rec.HelpCtxName.set(HelpCtxNames && HelpCtxNames->NameOf(source.helpCtx, name) ? name : std::string());
+    a.Rec.Options = ConvertedOptionsRecord(source.options, source.eventMask, clusterDefOptions, clusterDefEventMask);
+    a.Rec.Columns = 0;
+    a.Rec.Width = 0;
+    NormalizeClusterNames(a.Rec, names);
+    view.eventMask |= evBroadcast;
+    view.options |= ofSelectable;
+    view.helpCtx = hcNoContext;
 }
 
 // The fields every cluster dialog has, in record order: label, the item

@@ -43,6 +43,13 @@ TDesignCluster<Base>::TDesignCluster(const TRect& bounds, const TClusterKind& ki
 }
 
 template <class Base>
+TDesignCluster<Base>::TDesignCluster(const TCluster& source, const TClusterKind& kind)
+    : TDesignCluster(TRect(50, 5, 56, 7), kind)
+{
+    ConvertCluster(*this, source, Attr, Kind.typeNames);
+}
+
+template <class Base>
 TDesignCluster<Base>::~TDesignCluster()
 {
     SelectionList.Remove(this);

@@ -52,6 +52,8 @@ public:
 protected:
     // A new cluster with the one item " " and the record of a new one.
     TDesignCluster(const TRect& bounds, const TClusterKind& kind);
+    // Conversion of a Turbo Vision cluster (resource import).
+    TDesignCluster(const TCluster& source, const TClusterKind& kind);
     TDesignCluster(TStream& s, const TClusterKind& kind);
 
 private:
@@ -61,6 +63,7 @@ private:
 class TDesignCheckBoxes : public TDesignCluster<TCheckBoxes> {
 public:
     explicit TDesignCheckBoxes(const TRect& bounds) : TDesignCluster(bounds, CheckBoxesKind) {}
+    explicit TDesignCheckBoxes(const TCheckBoxes& source) : TDesignCluster(source, CheckBoxesKind) {}
     static TStreamable* load(TStream& s);
 
 protected:
@@ -70,6 +73,7 @@ protected:
 class TDesignRadioButtons : public TDesignCluster<TRadioButtons> {
 public:
     explicit TDesignRadioButtons(const TRect& bounds) : TDesignCluster(bounds, RadioButtonsKind) {}
+    explicit TDesignRadioButtons(const TRadioButtons& source) : TDesignCluster(source, RadioButtonsKind) {}
     static TStreamable* load(TStream& s);
 
 protected:

@@ -1,4 +1,5 @@
 #include "controls/designlistbox.h"
+#include "common/namelist.h"
 
 #include "common/language.h"
 #include "common/scriptquote.h"
@@ -44,6 +45,30 @@ TDesignListBox::TDesignListBox(const TRect& bounds) : TDesignListBox()
     locate(r);
     Rec.Width = 0;
     Rec.Height = 0;
+    NewSampleList();
+}
+
+TDesignListBox::TDesignListBox(const TListViewer& source, TGroup* design) : TListBox(TRect(50, 7, 52, 8), 1, nullptr)
+{
+    CopyViewFields(*this, source);
+    numCols = source.numCols;
+    topItem = source.topItem;
+    focused = source.focused;
+    range = 0;
+    hScrollBar = nullptr;
+    vScrollBar = source.vScrollBar ? ConvertListScrollBar(*source.vScrollBar, this, design) : nullptr;
+    options |= ofVersion20;
+    normalizeNames(Rec);
+    Rec.HelpCtx = source.helpCtx;
+    std::string name;
+    Rec.HelpCtxName.set(HelpCtxNames && HelpCtxNames->NameOf(source.helpCtx, name) ? name : std::string());
+    Rec.FieldName.set(NewFieldName());
+    Rec.Columns = source.numCols;
+    Rec.Scrollbar = vScrollBar ? 1 : 0;
+    Rec.Options = ConvertedOptionsRecord(source.options, source.eventMask, listBoxDefOptions, listBoxDefEventMask);
+    eventMask |= evBroadcast;
+    options |= ofSelectable;
+    helpCtx = hcNoContext;
     NewSampleList();
 }
 

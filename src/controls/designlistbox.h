@@ -41,6 +41,10 @@ public:
     // A Tools window sample in the given bounds: width and height 0 (the
     // view's size counts), one column.
     explicit TDesignListBox(const TRect& bounds);
+    // Conversion of a Turbo Vision list box or list viewer (resource
+    // import): its list-viewer fields and no list; its vertical scroll bar,
+    // when it has one, converted into a bar of its own inserted into Design.
+    TDesignListBox(const TListViewer& source, TGroup* design);
     ~TDesignListBox() override;
     void shutDown() override;
 

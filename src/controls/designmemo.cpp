@@ -1,4 +1,5 @@
 #include "controls/designmemo.h"
+#include "common/namelist.h"
 
 #include "common/language.h"
 #include "common/scriptquote.h"
@@ -51,6 +52,29 @@ TDesignMemo::TDesignMemo(const TRect& bounds) : TDesignMemo()
     locate(r);
     Rec.FieldWidth = 0;
     Rec.FieldHeight = 0;
+}
+
+TDesignMemo::TDesignMemo(const TMemo& source, TGroup* design)
+    : TMemo(TRect(50, 7, 52, 8), nullptr, nullptr, nullptr, designBufSize)
+{
+    CopyViewFields(*this, source);
+    growMode = 0;
+    options |= ofVersion20;
+    normalizeNames(Rec);
+    Rec.HelpCtx = source.helpCtx;
+    std::string name;
+    Rec.HelpCtxName.set(HelpCtxNames && HelpCtxNames->NameOf(source.helpCtx, name) ? name : std::string());
+    if (source.vScrollBar) vScrollBar = ConvertListScrollBar(*source.vScrollBar, this, design);
+    if (source.hScrollBar) hScrollBar = ConvertListScrollBar(*source.hScrollBar, this, design);
+    Rec.ScrollBars = (vScrollBar ? memoVScrollBar : 0) | (hScrollBar ? memoHScrollBar : 0);
+    Rec.BufferSize = static_cast<std::int32_t>(std::min<uint>(source.bufSize, 65535));
+    Rec.LengthFieldName.set(NewFieldName());
+    Rec.TextFieldName.set(NewFieldName());
+    Rec.Options = ConvertedOptionsRecord(source.options | ofVersion20, source.eventMask, memoDefOptions, memoDefEventMask);
+    eventMask |= evBroadcast;
+    options |= ofSelectable;
+    helpCtx = hcNoContext;
+    ResetEditor();
 }
 
 void TDesignMemo::detachScrollBars()

@@ -42,6 +42,10 @@ public:
     TDesignMemo();
     // A Tools window sample in the given bounds; field width and height 0.
     explicit TDesignMemo(const TRect& bounds);
+    // Conversion of a Turbo Vision memo (resource import): its fields, a
+    // buffer of the smaller of its size and 255, no indicator; each of its
+    // scroll bars converted into a bar of its own inserted into Design.
+    TDesignMemo(const TMemo& source, TGroup* design);
     ~TDesignMemo() override;
     void shutDown() override;
 

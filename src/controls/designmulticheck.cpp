@@ -38,6 +38,18 @@ TDesignMultiCheckBoxes::TDesignMultiCheckBoxes(const TRect& bounds)
     Attr.Rec.Characters.set(" X");
 }
 
+TDesignMultiCheckBoxes::TDesignMultiCheckBoxes(const TMultiCheckBoxes& source)
+    : TMultiCheckBoxes(TRect(50, 5, 56, 7), new TSItem(" ", nullptr), source.selRange, source.flags,
+                       source.states.c_str())
+{
+    InitClusterAttributes(Attr, multiNames);
+    ConvertCluster(*this, source, Attr, multiNames);
+    Attr.Rec.Characters.set(source.states);
+    Attr.Rec.BitsPerBox = 0;
+    for (std::int32_t b = 0; b < 4; ++b)
+        if (FlagsOfBitsPerBox(b) == source.flags) Attr.Rec.BitsPerBox = b;
+}
+
 TDesignMultiCheckBoxes::~TDesignMultiCheckBoxes() { SelectionList.Remove(this); }
 
 void TDesignMultiCheckBoxes::applyStates()

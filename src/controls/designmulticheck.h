@@ -21,6 +21,10 @@ class TDesignMultiCheckBoxes : public TMultiCheckBoxes, public TDesignControl {
 public:
     // A new one: the one item " ", 2 states " X", one bit per box.
     explicit TDesignMultiCheckBoxes(const TRect& bounds);
+    // Conversion of a Turbo Vision TMultiCheckBoxes (resource import): as a
+    // cluster, with its states as the characters and BitsPerBox from its
+    // flags (0 for flags of no choice).
+    explicit TDesignMultiCheckBoxes(const TMultiCheckBoxes& source);
     ~TDesignMultiCheckBoxes() override;
 
     // Record: TMultiCheckBoxes's, label text and mask (85 bytes), the 16

@@ -9,6 +9,7 @@
 #include "controls/designlabel.h"
 #include "controls/dialogparts.h"
 #include "controls/labelling.h"
+#include "controls/listscrollbar.h"
 #include "controls/normalizetypename.h"
 #include "designstate/designstate.h"
 #include "designstate/selection.h"
@@ -42,6 +43,21 @@ TDesignScrollBar::TDesignScrollBar(bool vertical)
     : TDesignScrollBar(vertical ? TRect(50, 7, 51, 15) : TRect(50, 7, 52, 8))
 {
     Rec.BarLength = 6;
+}
+
+TDesignScrollBar::TDesignScrollBar(const TScrollBar& source) : TScrollBar(source.getBounds())
+{
+    CopyViewFields(*this, source);
+    CopyScrollBarFields(*this, source);
+    options |= ofVersion20;
+    Rec.HelpCtx = source.helpCtx;
+    std::string name;
+    Rec.HelpCtxName.set(HelpCtxNames && HelpCtxNames->NameOf(source.helpCtx, name) ? name : std::string());
+    Rec.Options = ConvertedOptionsRecord(source.options, source.eventMask, scrollBarDefOptions, scrollBarDefEventMask);
+    normalizeNames(Rec);
+    eventMask |= evBroadcast;
+    options |= ofSelectable;
+    helpCtx = hcNoContext;
 }
 
 TDesignScrollBar::~TDesignScrollBar() { SelectionList.Remove(this); }

@@ -35,6 +35,11 @@ public:
     // A Tools window sample in the given bounds (vertical when one column
     // wide); selectable, bar length 0 (the view's size counts).
     explicit TDesignScrollBar(const TRect& bounds);
+    // Conversion of a stand-alone Turbo Vision scroll bar (resource import):
+    // its bounds and fields (grow mode kept), the names for the target
+    // language, its help context and the options record from its Options and
+    // EventMask; it takes broadcasts and is selectable.
+    explicit TDesignScrollBar(const TScrollBar& source);
     ~TDesignScrollBar() override;
 
     // Record: the scroll bar's, the 172 record bytes, and in version 3 the

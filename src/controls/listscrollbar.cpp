@@ -1,5 +1,8 @@
 #include "controls/listscrollbar.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/language.h"
 #include "controls/commonlines.h"
 #include "designstate/selection.h"
@@ -130,6 +133,28 @@ void TDesignListScrollBar::handleEvent(TEvent& event)
     default:
         break;
     }
+}
+
+void CopyScrollBarFields(TScrollBar& to, const TScrollBar& from)
+{
+    to.value = from.value;
+    to.minVal = from.minVal;
+    to.maxVal = from.maxVal;
+    to.pgStep = from.pgStep;
+    to.arStep = from.arStep;
+    std::copy(std::begin(from.chars), std::end(from.chars), std::begin(to.chars));
+}
+
+TDesignListScrollBar* ConvertListScrollBar(const TScrollBar& source, TView* owner, TGroup* design)
+{
+    auto* bar = new TDesignListScrollBar(source.getBounds(), owner);
+    CopyViewFields(*bar, source);
+    CopyScrollBarFields(*bar, source);
+    bar->growMode = 0;
+    bar->options |= ofVersion20 | ofSelectable;
+    bar->eventMask |= evBroadcast;
+    design->insert(bar);
+    return bar;
 }
 
 TDesignListScrollBar* InsertListScrollBar(TView* owner, const TRect& bounds)

@@ -65,6 +65,14 @@ private:
     void leaveOwner();
 };
 
+// The scroll bar fields of From (value, range, steps, characters) copied to To.
+void CopyScrollBarFields(TScrollBar& to, const TScrollBar& from);
+
+// Conversion of a list box's or memo's Turbo Vision scroll bar (resource
+// import): a bar for Owner with the source's bounds and fields, grow mode 0,
+// selectable, taking broadcasts, inserted into Design at once.
+TDesignListScrollBar* ConvertListScrollBar(const TScrollBar& source, TView* owner, TGroup* design);
+
 // A new bar for Owner at Bounds, inserted into the owner's group and added
 // to the selection.
 TDesignListScrollBar* InsertListScrollBar(TView* owner, const TRect& bounds);

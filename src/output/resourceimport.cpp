@@ -5,10 +5,15 @@
 #include "common/messages.h"
 #include "common/streamerror.h"
 #include "controls/designbutton.h"
+#include "controls/designclusters.h"
 #include "controls/designhistory.h"
 #include "controls/designinputline.h"
 #include "controls/designinputlong.h"
 #include "controls/designlabel.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designmulticheck.h"
+#include "controls/designscrollbar.h"
 #include "controls/designstatictext.h"
 #include "design/designbackground.h"
 #include "design/designdialog.h"
@@ -66,7 +71,8 @@ std::vector<TView*> frontToBack(const TDialog& d)
     return views;
 }
 
-// The design control for a source view of the first pass, or null.
+// The design control for a source view of the first pass other than a
+// scroll bar, a list box or a memo; null for a class not converted.
 TView* convert(TView* v, TDesignDialog* design)
 {
     if (is<TButton>(v)) return new TDesignButton(*static_cast<TButton*>(v));
@@ -74,21 +80,37 @@ TView* convert(TView* v, TDesignDialog* design)
     if (is<TInputLong>(v)) return new TDesignInputLong(*static_cast<TInputLong*>(v));
     if (is<TStaticText>(v) || is<TParamText>(v) || is<TColoredText>(v) || is<TView>(v))
         return new TDesignStaticText(*v, design);
+    if (is<TCheckBoxes>(v)) return new TDesignCheckBoxes(*static_cast<TCheckBoxes*>(v));
+    if (is<TRadioButtons>(v)) return new TDesignRadioButtons(*static_cast<TRadioButtons*>(v));
+    if (is<TMultiCheckBoxes>(v)) return new TDesignMultiCheckBoxes(*static_cast<TMultiCheckBoxes*>(v));
     return nullptr;
 }
 
-// Classes of the import that have no design control here yet.
-const char* notYetConverted(const TView* v)
-{
-    if (is<TCheckBoxes>(v)) return "TCheckBoxes";
-    if (is<TRadioButtons>(v)) return "TRadioButtons";
-    if (is<TMultiCheckBoxes>(v)) return "TMultiCheckBoxes";
-    if (is<TListBox>(v)) return "TListBox";
-    if (is<TListViewer>(v)) return "TListViewer";
-    if (is<TMemo>(v)) return "TMemo";
-    if (is<TScrollBar>(v)) return "TScrollBar";
-    return nullptr;
-}
+// The two maps of one import, by source view.
+struct TConversion {
+    TDesignDialog* design;
+    std::map<const TView*, TView*> views;      // every source view converted in the first pass
+    std::map<const TView*, TView*> scrollBars; // every source scroll bar already converted
+
+    // Source scroll bar S is now the design's N (null: the design control
+    // keeps no such bar). A stand-alone bar made for S earlier goes. A label
+    // of S names N, in whichever order S and its owner came; never a bar gone.
+    void pair(const TScrollBar* s, TView* n)
+    {
+        if (!s) return;
+        auto it = scrollBars.find(s);
+        if (it != scrollBars.end() && dynamic_cast<TDesignScrollBar*>(it->second)) {
+            TView* alone = it->second;
+            design->remove(alone);
+            TObject::destroy(alone);
+        }
+        if (n)
+            views[s] = n;
+        else
+            views.erase(s);
+        scrollBars[s] = n;
+    }
+};
 
 void place(TDesignDialog* design, TView* v)
 {
@@ -99,18 +121,38 @@ void place(TDesignDialog* design, TView* v)
 
 } // namespace
 
-TDesignDialog* ImportResourceDialog(const TDialog& source, std::vector<std::string>& skipped)
+TDesignDialog* ImportResourceDialog(const TDialog& source)
 {
     auto* design = new TDesignDialog(source);
-    std::map<const TView*, TView*> convertedViews;
+    TConversion c{design, {}, {}};
+    std::map<const TView*, TView*>& convertedViews = c.views;
     const std::vector<TView*> views = frontToBack(source);
     for (TView* v : views) {
-        if (TView* n = convert(v, design)) {
-            convertedViews[v] = n;
-            place(design, n);
-        } else if (const char* cls = notYetConverted(v)) {
-            if (std::find(skipped.begin(), skipped.end(), cls) == skipped.end()) skipped.push_back(cls);
+        TView* n = nullptr;
+        if (is<TScrollBar>(v)) {
+            if (c.scrollBars.count(v)) continue;
+            auto* bar = new TDesignScrollBar(*static_cast<TScrollBar*>(v));
+            bar->show();
+            c.scrollBars[v] = bar;
+            n = bar;
+        } else if (is<TListBox>(v) || is<TListViewer>(v)) {
+            auto* list = static_cast<TListViewer*>(v);
+            auto* box = new TDesignListBox(*list, design);
+            c.pair(list->vScrollBar, box->vScrollBar);
+            c.pair(list->hScrollBar, nullptr);
+            n = box;
+        } else if (is<TMemo>(v)) {
+            auto* memo = static_cast<TMemo*>(v);
+            auto* m = new TDesignMemo(*memo, design);
+            c.pair(memo->vScrollBar, m->vScrollBar);
+            c.pair(memo->hScrollBar, m->hScrollBar);
+            n = m;
+        } else {
+            n = convert(v, design);
         }
+        if (!n) continue;
+        convertedViews[v] = n;
+        place(design, n);
     }
     for (TView* v : views) {
         TView* n = nullptr;
@@ -213,16 +255,10 @@ void LoadResourceCommand()
         messageBox(key + " is not a TDialog", mfWarning | mfOKButton);
         return;
     }
-    std::vector<std::string> skipped;
-    TDesignDialog* design = ImportResourceDialog(*source, skipped);
+    TDesignDialog* design = ImportResourceDialog(*source);
     TObject::destroy(source);
     design->Attr.Block.ResourceKey.set(key.substr(0, 25));
     InstallDesign(design, "");
     FieldCounter = 0;
     Modified = false;
-    if (!skipped.empty()) {
-        std::string names;
-        for (const std::string& s : skipped) names += (names.empty() ? "" : ", ") + s;
-        messageBox("Not imported (no design controls for them yet): " + names, mfInformation | mfOKButton);
-    }
 }

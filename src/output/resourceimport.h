@@ -14,9 +14,10 @@ class TDesignDialog;
 bool SelectResourceKey(const std::vector<std::string>& keys, std::string& key);
 
 // The design made from Source (which stays the caller's): the design dialog
-// and, front to back as in Source, the controls converted in two passes.
-// Classes the designer cannot convert yet are named in Skipped, once each.
-TDesignDialog* ImportResourceDialog(const TDialog& source, std::vector<std::string>& skipped);
+// and, front to back as in Source, the controls converted in two passes (a
+// list box's or memo's scroll bars with it, replacing a stand-alone one made
+// for the same bar before).
+TDesignDialog* ImportResourceDialog(const TDialog& source);
 
 // Asks for the file ("Load a Resource File"), checks it, asks "Save
 // changes?", lets the user pick the resource and installs the design made

@@ -5,6 +5,11 @@
 #include "support/screentext.h"
 
 #include "common/commands.h"
+#include "controls/designlabel.h"
+#include "controls/designlistbox.h"
+#include "controls/designmemo.h"
+#include "controls/designscrollbar.h"
+#include "controls/listscrollbar.h"
 #include "design/designdialog.h"
 #include "designfile/readdesign.h"
 #include "designstate/designstate.h"
@@ -12,7 +17,11 @@
 #include "output/resourceimport.h"
 #include "output/scriptfile.h"
 #include "script/scriptreader.h"
+#include "tv/controls/label.h"
+#include "tv/controls/listbox.h"
+#include "tv/controls/scrollbar.h"
 #include "tv/controls/statictext.h"
+#include "tv/editors/memo.h"
 #include "tv/cppstream/registercpp.h"
 #include "tv/stream/bufstream.h"
 #include "tv/stream/resourcefile.h"
@@ -117,6 +126,21 @@ std::string carried(const std::string& text)
             out += " " + std::to_string(l->maxLen) + " " + std::to_string(l->lowerLimit) + ".." +
                    std::to_string(l->upperLimit) + " " + std::to_string(l->flags);
         if (const auto* l = c.as<script::TLabelData>()) out += " \"" + l->text + "\" ->" + std::to_string(l->link);
+        if (const script::TClusterData* k = c.cluster()) {
+            out += " m" + std::to_string(k->mask);
+            for (const std::string& item : k->items) out += " \"" + item + "\"";
+        }
+        if (const auto* m = c.as<script::TMultiCheckBoxesData>())
+            out += " f" + std::to_string(m->flags) + " r" + std::to_string(m->selRange) + " \"" + m->states + "\"";
+        if (const auto* l = c.as<script::TListBoxData>()) {
+            out += " c" + std::to_string(l->columns);
+            if (l->scrollBar) out += " | " + common(*l->scrollBar);
+        }
+        if (const auto* m = c.as<script::TMemoData>()) {
+            out += " b" + std::to_string(m->bufferSize);
+            if (m->vScrollBar) out += " | v " + common(*m->vScrollBar);
+            if (m->hScrollBar) out += " | h " + common(*m->hScrollBar);
+        }
         if (const script::THistoryRecord* h = c.history()) out += " | " + common(*h) + " " + std::to_string(h->historyId);
         out += "\n";
     }
@@ -131,7 +155,7 @@ TEST_F(ResourceImportTest, IsAvailable) { EXPECT_TRUE(TView::commandEnabled(cmLo
 // for a design with the default names, otherwise in all a resource carries.
 TEST_F(ResourceImportTest, AWrittenDesignComesBackWithTheSameScript)
 {
-    for (const char* name : {"ONEBTN.DLG", "LABELLED.DLG", "TEXTS.DLG"}) {
+    for (const char* name : {"ONEBTN.DLG", "LABELLED.DLG", "TEXTS.DLG", "KINDS.DLG"}) {
         TDesignDialog* d = ReadDesignFile(designPath(name), true);
         ASSERT_NE(d, nullptr) << name;
         const std::string key = d->Attr.Block.ResourceKey.get().empty() ? "KEY" : d->Attr.Block.ResourceKey.get();
@@ -143,16 +167,14 @@ TEST_F(ResourceImportTest, AWrittenDesignComesBackWithTheSameScript)
         TResourceFile rf(new TBufStream((dir / "ROUND.REZ").string(), stOpenRead), true);
         std::unique_ptr<TDialog> source(dynamic_cast<TDialog*>(rf.get(key)));
         ASSERT_NE(source, nullptr) << name;
-        std::vector<std::string> skipped;
         FieldCounter = 0;
-        TDesignDialog* imported = ImportResourceDialog(*source, skipped);
+        TDesignDialog* imported = ImportResourceDialog(*source);
         imported->Attr.Block.ResourceKey.set(key);
         const std::string got = ScriptText(*imported);
         if (std::string(name) == "ONEBTN.DLG")
             EXPECT_EQ(got, want) << name << " " << firstDifference(got, want);
         else
             EXPECT_EQ(carried(got), carried(want)) << name;
-        EXPECT_TRUE(skipped.empty()) << name;
         TObject::destroy(imported);
     }
 }
@@ -241,4 +263,53 @@ TEST_F(ResourceImportTest, BadFilesAndAnswersLeaveTheDesign)
     loadResource("text", {kbEsc});
     EXPECT_EQ(CurrentDesign, before);
     EXPECT_FALSE(Modified);
+}
+
+// A list box's scroll bar becomes the design list box's own, whether the bar
+// lies behind the list box (the usual order) or in front of it (converted on
+// its own first, then replaced); a memo keeps both of its bars; a label of a
+// replaced bar names the bar that replaced it.
+TEST_F(ResourceImportTest, ScrollBarsOfListBoxesAndMemosStayTheirs)
+{
+    for (bool barInFront : {false, true}) {
+        TDialog source(TRect(0, 0, 60, 20), "Lists");
+        auto* bar = new TScrollBar(TRect(20, 2, 21, 8));
+        auto* list = new TListBox(TRect(2, 2, 20, 8), 1, bar);
+        if (barInFront) {
+            source.insert(list);
+            source.insert(bar);
+        } else {
+            source.insert(bar);
+            source.insert(list);
+        }
+        source.insert(new TLabel(TRect(2, 1, 10, 2), "~B~ar", bar));
+        auto* mv = new TScrollBar(TRect(40, 2, 41, 8));
+        auto* mh = new TScrollBar(TRect(25, 8, 40, 9));
+        source.insert(mv);
+        source.insert(mh);
+        source.insert(new TMemo(TRect(25, 2, 40, 8), mh, mv, nullptr, 300));
+
+        TDesignDialog* d = ImportResourceDialog(source);
+        int alone = 0, owned = 0;
+        TDesignListBox* box = nullptr;
+        TDesignMemo* memo = nullptr;
+        TDesignLabel* label = nullptr;
+        for (TView* v : d->Controls()) {
+            alone += dynamic_cast<TDesignScrollBar*>(v) != nullptr;
+            owned += dynamic_cast<TDesignListScrollBar*>(v) != nullptr;
+            if (auto* b = dynamic_cast<TDesignListBox*>(v)) box = b;
+            if (auto* m = dynamic_cast<TDesignMemo*>(v)) memo = m;
+            if (auto* l = dynamic_cast<TDesignLabel*>(v)) label = l;
+        }
+        EXPECT_EQ(alone, 0) << barInFront;
+        EXPECT_EQ(owned, 3) << barInFront;
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_NE(dynamic_cast<TDesignListScrollBar*>(box->vScrollBar), nullptr) << barInFront;
+        EXPECT_EQ(memo->Rec.ScrollBars, memoVScrollBar | memoHScrollBar);
+        EXPECT_EQ(memo->Rec.BufferSize, 300);
+        ASSERT_NE(label, nullptr) << barInFront;
+        EXPECT_EQ(label->link, box->vScrollBar) << barInFront;
+        TObject::destroy(d);
+    }
 }

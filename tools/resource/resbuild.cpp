@@ -126,9 +126,8 @@ private:
     template <class C>
     TView* cluster(const TControl& c, C* view)
     {
-        const TClusterData& k = *c.cluster();
-        const uint32 all = k.items.size() >= 32 ? 0xFFFFFFFFu : (1u << k.items.size()) - 1;
-        if (const uint32 off = ~static_cast<uint32>(k.mask) & all) view->setButtonState(off, false);
+        // The design's mask as it is: a dialog read back gives the same one.
+        view->enableMask = static_cast<uint32>(c.cluster()->mask);
         return insert(view, c);
     }
 
