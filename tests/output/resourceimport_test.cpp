@@ -306,8 +306,11 @@ TEST_F(ResourceImportTest, ScrollBarsOfListBoxesAndMemosStayTheirs)
         ASSERT_NE(box, nullptr);
         ASSERT_NE(memo, nullptr);
         EXPECT_NE(dynamic_cast<TDesignListScrollBar*>(box->vScrollBar), nullptr) << barInFront;
-        EXPECT_EQ(memo->Rec.ScrollBars, memoVScrollBar | memoHScrollBar);
-        EXPECT_EQ(memo->Rec.BufferSize, 300);
+        // Packed record fields, read by value.
+        const unsigned bars = memo->Rec.ScrollBars;
+        const int bufferSize = memo->Rec.BufferSize;
+        EXPECT_EQ(bars, unsigned(memoVScrollBar | memoHScrollBar));
+        EXPECT_EQ(bufferSize, 300);
         ASSERT_NE(label, nullptr) << barInFront;
         EXPECT_EQ(label->link, box->vScrollBar) << barInFront;
         TObject::destroy(d);
