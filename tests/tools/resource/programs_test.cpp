@@ -73,7 +73,7 @@ TEST_P(ResourcePrograms, EveryKindReadsBackAsTheScriptSays)
     ASSERT_NE(d, nullptr) << status;
     const script::TScript script = readText(fileText(allKinds));
     EXPECT_EQ(joined(CompareWithScript(d.get(), script, GetParam().style)), "");
-    EXPECT_EQ(InsertedViews(d.get()).size(), ScriptViewCount(script));
+    EXPECT_EQ(InsertedViews(d.get()).size(), script::ViewCount(script));
 }
 
 // The dialog read back runs on the headless screen: drawn with its title
