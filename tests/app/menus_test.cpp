@@ -127,11 +127,11 @@ TEST_F(MenusTest, HotLettersAreUniqueWithinEachMenu)
     EXPECT_EQ(menus, 7);
 }
 
-TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
+TEST_F(MenusTest, EveryOperationsItemIsAvailable)
 {
     // The Operations box starts at column 17, its items at column 20. "Try"
     // is highlighted and enabled; "Write resource file..." five rows below
-    // it is plainly disabled.
+    // it is drawn as an enabled item.
     term->pushKey(kbAltP);
     uchar tryAttr = 0, resourceAttr = 0;
     term->pushAction([&] {
@@ -141,10 +141,11 @@ TEST_F(MenusTest, FeaturesStillToComeAreGreyAndInert)
     term->pushKey(kbEsc);
     run();
     EXPECT_EQ(tryAttr, 0x20);
-    EXPECT_EQ(resourceAttr, 0x78);
+    EXPECT_EQ(resourceAttr, 0x70);
     EXPECT_TRUE(TView::commandEnabled(cmTry));
     EXPECT_TRUE(TView::commandEnabled(cmOrder));
-    EXPECT_FALSE(TView::commandEnabled(cmWriteResource));
+    EXPECT_TRUE(TView::commandEnabled(cmWriteResource));
+    EXPECT_TRUE(TView::commandEnabled(cmLoadPascalResource));
     EXPECT_TRUE(TView::commandEnabled(cmLoad));
     EXPECT_TRUE(TView::commandEnabled(cmDosShell));
 }
