@@ -108,7 +108,7 @@ TEST_F(OrderingModeTest, ClicksPlaceControlsInTurnAndTheRestFollow)
     EXPECT_EQ(CurrentDesign->getHelpCtx(), 1);
     EXPECT_TRUE(TView::commandEnabled(cmSave));
     EXPECT_TRUE(TView::commandEnabled(cmTry));
-    EXPECT_FALSE(TView::commandEnabled(cmWriteResource));
+    EXPECT_TRUE(TView::commandEnabled(cmWriteResource));
     EXPECT_NE(TProgram::menuBar, EmptyMenuBar);
     EXPECT_EQ(TProgram::menuBar->owner, TProgram::application);
     EXPECT_TRUE(ToolboxWindow->state & sfVisible);
