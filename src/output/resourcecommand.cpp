@@ -7,6 +7,7 @@
 #include "design/designdialog.h"
 #include "design/dialogparams.h"
 #include "designstate/configrecord.h"
+#include "designstate/designchange.h"
 #include "designstate/designstate.h"
 #include "designstate/indicators.h"
 #include "output/conversionprogram.h"
@@ -61,7 +62,8 @@ void WriteResourceCommand()
     if (!EditResourceKey(key)) return;
     design->Attr.Block.ResourceKey.set(key);
     if (key.empty()) return;
-    Modified = true;
+    // The key belongs to the design: a change like any other (and a step to undo).
+    DesignChanged();
     ResourceFileName = name;
 
     TConversionWorkDir work;
