@@ -121,7 +121,7 @@ void place(TDesignDialog* design, TView* v)
 
 } // namespace
 
-TDesignDialog* ImportResourceDialog(const TDialog& source)
+TDesignDialog* ImportResourceDialog(const TDialog& source, std::map<const TView*, TView*>* made)
 {
     auto* design = new TDesignDialog(source);
     TConversion c{design, {}, {}};
@@ -164,8 +164,11 @@ TDesignDialog* ImportResourceDialog(const TDialog& source)
             auto* line = it != convertedViews.end() ? dynamic_cast<TInputLine*>(it->second) : nullptr;
             if (line) n = new TDesignHistory(*static_cast<THistory*>(v), line);
         }
-        if (n) place(design, n);
+        if (!n) continue;
+        convertedViews[v] = n;
+        place(design, n);
     }
+    if (made) *made = std::move(convertedViews);
     return design;
 }
 

@@ -38,7 +38,7 @@ public:
     {
     }
 
-    TDialog* build()
+    TDialog* build(std::vector<TView*>* made)
     {
         const TDialogRecord& d = script_.dialog;
         dialog_ = new TDialog(rect(d.common.bounds), d.title);
@@ -48,6 +48,7 @@ public:
         std::vector<TView*> views(script_.controls.size(), nullptr);
         for (std::size_t i = 0; i < script_.controls.size(); ++i) views[i] = control(script_.controls[i], views);
         dialog_->selectNext(false);
+        if (made) *made = std::move(views);
         return dialog_;
     }
 
@@ -192,6 +193,9 @@ private:
 
 } // namespace
 
-TDialog* BuildDialog(const TScript& script, TLanguage language) { return TBuilder(script, language).build(); }
+TDialog* BuildDialog(const TScript& script, TLanguage language, std::vector<TView*>* views)
+{
+    return TBuilder(script, language).build(views);
+}
 
 } // namespace resource

@@ -7,13 +7,17 @@
 #pragma once
 #include "script/scriptmodel.h"
 
+#include <vector>
+
 class TDialog;
+class TView;
 
 namespace resource {
 
 enum class TLanguage { pascal, cpp };
 
-// A new dialog (the caller owns it).
-TDialog* BuildDialog(const script::TScript& script, TLanguage language);
+// A new dialog (the caller owns it). With Views, Views[i] is the view made
+// for the script's control i (its history and scroll bars are not listed).
+TDialog* BuildDialog(const script::TScript& script, TLanguage language, std::vector<TView*>* views = nullptr);
 
 } // namespace resource
