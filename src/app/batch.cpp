@@ -9,8 +9,14 @@
 #include "designstate/designstate.h"
 #include "output/conversionprogram.h"
 #include "output/conversionrun.h"
+#include "output/resourcecommand.h"
+#include "output/scriptimport.h"
 #include "output/scriptfile.h"
 #include "output/sourcecommand.h"
+#include "common/streamerror.h"
+#include "designfile/designbytes.h"
+#include "script/scriptreader.h"
+#include "tv/stream/safefile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,6 +33,7 @@ struct TBatchRequest {
     std::string design;           // the design file (".DLG" added when it has no extension)
     std::string output;           // -o; empty: the command's default
     std::optional<bool> pascal;   // --lang; unset: the configuration's language
+    std::optional<std::string> key; // --key; unset: the design's resource key, else its file name
     std::FILE* err = stderr;      // where error lines go
 };
 
@@ -113,18 +120,51 @@ void copyLog(const std::string& logFile, std::FILE* err)
     }
 }
 
-// --source1, --source2: the design's script run through the configured
-// conversion program of the language, as the Operations menu does; its
-// error log goes to standard error and its exit code is ours.
-TBatchResult writeSource(const TBatchRequest& req, TConversionKind kind)
+// Finds the configured conversion program of Kind for the language of
+// --lang or the configuration.
+TBatchResult findProgram(const TBatchRequest& req, TConversionKind kind, std::string& program)
 {
     TConfigRecord rec;
     if (TBatchResult r = readConfiguration(rec, "")) return r;
     TargetLanguagePascal = req.pascal ? *req.pascal : rec.Language == 0;
     const std::string name = ConversionProgramName(rec, kind, TargetLanguagePascal);
     if (name.empty()) return fail("Need Conversion Filename entry (Options/Configure)");
-    const std::string program = LocateConversionProgram(name, ProgramDir);
+    program = LocateConversionProgram(name, ProgramDir);
     if (program.empty()) return fail("Can't locate '" + name + "'");
+    return {};
+}
+
+// Runs Program in a work directory on the script of Design (which it
+// destroys) as "PROGRAM SCRIPT ARGS... ERRORLOG", as the Operations menu
+// does; its error log goes to standard error and its exit code is ours.
+TBatchResult runProgram(const std::string& program, TDesignDialog* design, std::vector<std::string> args,
+                        const TBatchRequest& req)
+{
+    TConversionWorkDir work;
+    std::string problem = work.ok() ? SaveScriptFile(work.file(ConversionScriptName), *design) : work.problem();
+    TObject::destroy(design);
+    if (!problem.empty()) return fail(problem);
+    args.insert(args.begin(), ConversionScriptName);
+    args.push_back(ConversionLogName);
+    const TConversionOutcome outcome = ExecuteConversionProgram(program, args, work.path());
+    copyLog(work.file(ConversionLogName), req.err);
+    if (outcome.startError) return fail(program + ": " + std::strerror(outcome.startError));
+    if (outcome.exitCode != 0) return TBatchFailure{"", outcome.exitCode};
+    return {};
+}
+
+// The output file by its full name: the program runs in its work directory.
+std::string absoluteName(const std::string& name)
+{
+    std::error_code ec;
+    return fs::absolute(name, ec).string();
+}
+
+// --source1, --source2: type 1 or type 2 source code of the design.
+TBatchResult writeSource(const TBatchRequest& req, TConversionKind kind)
+{
+    std::string program;
+    if (TBatchResult r = findProgram(req, kind, program)) return r;
     std::string out;
     const ushort command = kind == TConversionKind::source1 ? cmWriteSource1 : cmWriteSource2;
     if (TBatchResult r = outputName(req, ("." + SourceExtension(command, TargetLanguagePascal)).c_str(), out))
@@ -132,30 +172,74 @@ TBatchResult writeSource(const TBatchRequest& req, TConversionKind kind)
     TBatchResult failure;
     TDesignDialog* design = readDesign(req.design, failure);
     if (!design) return failure;
-    TConversionWorkDir work;
-    std::string problem = work.ok() ? SaveScriptFile(work.file(ConversionScriptName), *design) : work.problem();
-    TObject::destroy(design);
-    if (!problem.empty()) return fail(problem);
-    std::error_code ec;
-    const TConversionOutcome outcome = ExecuteConversionProgram(
-        program, {ConversionScriptName, fs::absolute(out, ec).string(), ConversionLogName}, work.path());
-    copyLog(work.file(ConversionLogName), req.err);
-    if (outcome.startError) return fail(program + ": " + std::strerror(outcome.startError));
-    if (outcome.exitCode != 0) return TBatchFailure{"", outcome.exitCode};
-    return {};
+    return runProgram(program, design, {absoluteName(out)}, req);
 }
 
 TBatchResult writeSource1(const TBatchRequest& req) { return writeSource(req, TConversionKind::source1); }
 TBatchResult writeSource2(const TBatchRequest& req) { return writeSource(req, TConversionKind::source2); }
 
+// What is wrong with Key as a resource key (the key dialog's rule: 1 to 25
+// characters, no spaces); empty when it is fine.
+std::string keyProblem(const std::string& key)
+{
+    if (key.empty() || key.size() > 25 || key.find_first_of(std::string(" \0", 2)) != std::string::npos)
+        return "a resource key has 1 to 25 characters and no spaces, not \"" + key + "\"";
+    return {};
+}
+
+// --resource: the design stored in a resource file under a key by the
+// configured resource program, as "Write resource file..." does. An existing
+// output file must take a resource of the language.
+TBatchResult writeResource(const TBatchRequest& req)
+{
+    std::string program;
+    if (TBatchResult r = findProgram(req, TConversionKind::resource, program)) return r;
+    std::string out;
+    if (TBatchResult r = outputName(req, ".REZ", out)) return r;
+    std::error_code ec;
+    if (fs::exists(out, ec))
+        if (const std::string problem = ResourceFileProblem(out, TargetLanguagePascal); !problem.empty())
+            return fail(problem);
+    TBatchResult failure;
+    TDesignDialog* design = readDesign(req.design, failure);
+    if (!design) return failure;
+    std::string key = req.key ? *req.key : design->Attr.Block.ResourceKey.get();
+    if (key.empty()) key = fs::path(req.design).stem().string();
+    if (const std::string problem = keyProblem(key); !problem.empty()) {
+        TObject::destroy(design);
+        return fail(problem + (req.key ? "" : "; name one with --key"));
+    }
+    return runProgram(program, design, {absoluteName(out), key}, req);
+}
+
+// --from-script: the design a script describes (in the script's language),
+// with the script's field counter, written as a whole or not at all.
+TBatchResult readScript(const TBatchRequest& req)
+{
+    std::string out;
+    if (TBatchResult r = outputName(req, ".DLG", out)) return r;
+    const script::TReadResult read = script::ReadScriptFile(req.design);
+    if (!read.ok()) return fail(script::FaultPlace(read.fault) + ": " + read.fault.expected);
+    RegisterAllStreamTypes();
+    TDesignDialog* design = DesignFromScript(*read.script);
+    const auto counter = static_cast<ushort>(read.script->fieldCounter);
+    const TSafeWriteResult r = writeFileSafely(out, {}, [&](TStream& s) { WriteDesign(s, design, counter); });
+    TObject::destroy(design);
+    if (!r.ok()) return fail("Error writing " + out + ": " + SaveFaultReason(r));
+    return {};
+}
+
 struct TBatchCommand {
     const char* option;
+    const char* inputExtension; // given to an input file named without one
     TBatchResult (*run)(const TBatchRequest&);
 };
 const TBatchCommand batchCommands[] = {
-    {"--script", writeScript},
-    {"--source1", writeSource1},
-    {"--source2", writeSource2},
+    {"--script", ".DLG", writeScript},
+    {"--source1", ".DLG", writeSource1},
+    {"--source2", ".DLG", writeSource2},
+    {"--resource", ".DLG", writeResource},
+    {"--from-script", ".SCP", readScript},
 };
 
 const TBatchCommand* findCommand(const std::string& arg)
@@ -165,7 +249,15 @@ const TBatchCommand* findCommand(const std::string& arg)
     return nullptr;
 }
 
-bool isSharedOption(const std::string& arg) { return arg == "-o" || arg == "--lang" || arg.rfind("--lang=", 0) == 0; }
+std::string inputWords(const TBatchCommand& c)
+{
+    return std::strcmp(c.inputExtension, ".SCP") == 0 ? "a script file" : "a design file";
+}
+
+bool isSharedOption(const std::string& arg)
+{
+    return arg == "-o" || arg == "--lang" || arg.rfind("--lang=", 0) == 0 || arg == "--key";
+}
 
 std::optional<bool> languageNamed(const std::string& name)
 {
@@ -184,7 +276,7 @@ TBatchResult parse(const std::vector<std::string>& args, TBatchRequest& req, con
         const bool hasValue = i + 1 < args.size();
         if (const TBatchCommand* c = findCommand(a)) {
             if (command) return fail("only one of the batch commands may be given", 2);
-            if (!hasValue) return fail(a + " needs a design file", 2);
+            if (!hasValue) return fail(a + " needs " + inputWords(*c), 2);
             command = c;
             req.design = args[++i];
         } else if (a == "-o") {
@@ -200,6 +292,10 @@ TBatchResult parse(const std::vector<std::string>& args, TBatchRequest& req, con
             }
             req.pascal = languageNamed(value);
             if (!req.pascal) return fail("--lang takes pascal or cpp, not " + value, 2);
+        } else if (a == "--key") {
+            if (!hasValue) return fail("--key needs a resource key", 2);
+            req.key = args[++i];
+            if (const std::string problem = keyProblem(*req.key); !problem.empty()) return fail(problem, 2);
         } else if (!a.empty() && a[0] == '-') {
             return fail("unknown option " + a, 2);
         } else {
@@ -207,8 +303,11 @@ TBatchResult parse(const std::vector<std::string>& args, TBatchRequest& req, con
         }
     }
     if (!command) return fail("-o and --lang go with a batch command such as --script", 2);
-    if (req.design.empty()) return fail(std::string(command->option) + " needs a design file", 2);
-    if (fs::path(req.design).extension().empty()) req.design += ".DLG";
+    if (req.design.empty()) return fail(std::string(command->option) + " needs " + inputWords(*command), 2);
+    if (fs::path(req.design).extension().empty()) req.design += command->inputExtension;
+    if (req.key && command->run != writeResource) return fail("--key goes with --resource", 2);
+    if (req.pascal && command->run == readScript)
+        return fail("--from-script takes the language of the script; --lang does not go with it", 2);
     if (req.output.empty() && args.end() != std::find(args.begin(), args.end(), "-o"))
         return fail("-o needs a file name", 2);
     return {};
@@ -242,5 +341,15 @@ const char* BatchUsage()
            "                run the configured conversion program on the script of\n"
            "                DESIGN, writing type 1 or type 2 source code to OUT (by\n"
            "                default DESIGN with \".SRC\", \".PAS\" or \".CPP\"); its\n"
-           "                error lines go to standard error, its exit code is ours\n";
+           "                error lines go to standard error, its exit code is ours\n"
+           "  --resource DESIGN [-o OUT] [--lang pascal|cpp] [--key KEY]\n"
+           "                run the configured resource program: DESIGN goes into the\n"
+           "                resource file OUT (by default DESIGN with \".REZ\"; an\n"
+           "                existing one gets the resource added) under KEY, by default\n"
+           "                the design's resource key or, without one, the design's file\n"
+           "                name without extension; errors and exit code as above\n"
+           "  --from-script SCRIPT [-o OUT]\n"
+           "                build the design SCRIPT (\".SCP\" added when it has no\n"
+           "                extension) describes and save it as OUT (by default SCRIPT\n"
+           "                with \".DLG\"); the script's language is its own\n";
 }

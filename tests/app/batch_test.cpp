@@ -26,7 +26,8 @@ int runBatch(const Args& args, std::string& err)
 
 TEST(BatchCommandLine, BatchCommandsAndTheirOptionsAreRecognised)
 {
-    for (const char* a : {"--script", "--source1", "--source2", "-o", "--lang", "--lang=cpp"})
+    for (const char* a : {"--script", "--source1", "--source2", "--resource", "--from-script", "-o", "--lang", "--lang=cpp",
+                          "--key"})
         EXPECT_TRUE(IsBatchArgument(a)) << a;
     for (const char* a : {"plan", "--help", "-", "--scripts"}) EXPECT_FALSE(IsBatchArgument(a)) << a;
 }
@@ -47,6 +48,13 @@ TEST(BatchCommandLine, AWrongCommandLineGivesOneLineAndCodeTwo)
         {{"--script", "a", "b"}, "talvex: unexpected parameter b (the design follows the batch command)\n"},
         {{"--script", "a", "-x"}, "talvex: unknown option -x\n"},
         {{"-o", "out.SCP"}, "talvex: -o and --lang go with a batch command such as --script\n"},
+        {{"--resource", "a", "--key"}, "talvex: --key needs a resource key\n"},
+        {{"--resource", "a", "--key", "a b"},
+         "talvex: a resource key has 1 to 25 characters and no spaces, not \"a b\"\n"},
+        {{"--from-script", "a", "--key", "K"}, "talvex: --key goes with --resource\n"},
+        {{"--from-script"}, "talvex: --from-script needs a script file\n"},
+        {{"--from-script", "a", "--lang", "cpp"},
+         "talvex: --from-script takes the language of the script; --lang does not go with it\n"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -58,7 +66,9 @@ TEST(BatchCommandLine, AWrongCommandLineGivesOneLineAndCodeTwo)
 TEST(BatchCommandLine, UsageNamesTheBatchCommands)
 {
     for (const char* line : {"--script DESIGN [-o OUT] [--lang pascal|cpp]", "--source1 DESIGN [-o OUT] [--lang pascal|cpp]",
-                             "--source2 DESIGN [-o OUT] [--lang pascal|cpp]"})
+                             "--source2 DESIGN [-o OUT] [--lang pascal|cpp]",
+                             "--resource DESIGN [-o OUT] [--lang pascal|cpp] [--key KEY]",
+                             "--from-script SCRIPT [-o OUT]"})
         EXPECT_NE(std::string(BatchUsage()).find(line), std::string::npos) << line;
 }
 

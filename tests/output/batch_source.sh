@@ -14,12 +14,7 @@ bindir=$(dirname "$talvex")
 source "$(dirname "$0")/batch_support.sh"
 
 # A configuration in C++ mode naming the type 1 and type 2 programs.
-configure() { # source1 source2
-  field() { printf "\\$(printf %03o ${#1})%s" "$1"; head -c $((70 - ${#1})) /dev/zero; }
-  { printf 'TTTT\001\000\000\000'; head -c 71 /dev/zero
-    field lemnax1; field lemnax2; field lemnaxr; field "$1"; field "$2"; field korvunr; } \
-    >"$TALVEX_CONFIG_DIR/talvex.cfg"
-}
+configure() { write_configuration 1 lemnax1 lemnax2 lemnaxr "$1" "$2" korvunr; }
 
 # What the programs of each language make of the design's script, run by
 # hand (the output's name is written into it), and the same through talvex

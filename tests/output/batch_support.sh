@@ -16,3 +16,11 @@ run() {
   out=$(cat "$work/stdout")
   err=$(cat "$work/stderr")
 }
+
+# Writes a configuration: the language (0 Pascal, 1 C++), then the six
+# conversion programs (Pascal source 1, source 2, resource; C++ the same).
+write_configuration() { # language p1 p2 pr c1 c2 cr
+  field() { printf "\\$(printf %03o ${#1})%s" "$1"; head -c $((70 - ${#1})) /dev/zero; }
+  { printf "TTTT\\$(printf %03o "$1")\000\000\000"; head -c 71 /dev/zero; shift
+    for p in "$@"; do field "$p"; done; } >"$TALVEX_CONFIG_DIR/talvex.cfg"
+}
