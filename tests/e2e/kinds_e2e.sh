@@ -7,8 +7,6 @@
 # their script records, and deletes them all.
 source "$(dirname "$0")/tmux.sh"
 
-# Screen row (1-based) of the first line showing TEXT; empty when none.
-row_of() { screen | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 # Alt-A, then the item's letter; waits for the dialog's title.
 add() { keys M-a; sleep 0.2; keys "$1"; wait_for "$2" || exit 1; }
 move() { keys -N "$2" "$1"; sleep 0.3; }

@@ -4,10 +4,6 @@
 # started again with that name on the command line, the program shows both.
 source "$(dirname "$0")/tmux.sh"
 
-# Screen row (1-based) of the first line showing TEXT; empty when none.
-row_of() { screen | grep -nF -- "$1" | head -1 | cut -d: -f1; }
-# An SGR mouse report: button code, column and row (1-based), M press / m release.
-mouse() { keys -l $'\e[<'"$1;$2;$3$4"; sleep 0.15; }
 
 start_talvex "$1"
 wait_for "NONAME.DLG" || exit 1

@@ -66,6 +66,10 @@ start_talvex() {
 
 screen() { tm capture-pane -p -t "$TMUX_SESSION:main"; }
 keys() { tm send-keys -t "$TMUX_SESSION:main" "$@"; }
+# Screen row (1-based) of the first line showing TEXT; empty when none.
+row_of() { screen | grep -nF -- "$1" | head -1 | cut -d: -f1; }
+# An SGR mouse report: button code, column and row (1-based), M press / m release.
+mouse() { keys -l $'\e[<'"$1;$2;$3$4"; sleep 0.15; }
 
 # The screen of a window, one line per cell with its colours and attributes.
 screen_cells() { tm capture-pane -e -p -t "$TMUX_SESSION:$1" | perl "$(dirname "${BASH_SOURCE[0]}")/screen_cells.pl"; }

@@ -4,9 +4,7 @@
 # loaded again with both copies.
 source "$(dirname "$0")/tmux.sh"
 
-row_of() { screen | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 count_of() { screen | grep -cF -- "$1"; }
-mouse() { keys -l $'\e[<'"$1;$2;$3$4"; sleep 0.15; }
 
 start_talvex "$1"
 wait_for "NONAME.DLG" || exit 1
