@@ -18,7 +18,6 @@
 #include "tv/stream/bufstream.h"
 #include "tv/stream/resourcekind.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -29,16 +28,7 @@ std::string ResourceFileProblem(const std::string& name, bool pascal)
 {
     TBufStream s(name, stOpenRead, 512);
     if (s.status != stOk) return {};
-    char head[4] = {};
-    const long size = s.getSize();
-    if (size >= 4) s.read(head, 4);
-    const int kind = DetectResourceKind(s);
-    const bool resources = size >= 4 && std::memcmp(head, "FBPR", 4) == 0;
-    const bool executable = size >= 2 && head[0] == 'M' && head[1] == 'Z';
-    if (!resources && !executable) return name + " exists and is not a resource or EXE file";
-    if (pascal && kind == rkCpp) return "Cannot write Pascal resource to C++ resource file";
-    if (!pascal && kind == rkPascal) return "Cannot write C++ resource to Pascal resource file";
-    return {};
+    return resourceTargetProblem(name, s, pascal);
 }
 
 void WriteResourceCommand()

@@ -65,12 +65,7 @@ TResourceFormat formatOf(TLanguage language)
 std::string problemOf(const std::string& name, const std::vector<uchar>& bytes, TLanguage language)
 {
     TMemoryStream s(bytes.data(), bytes.size());
-    const bool resources = bytes.size() >= 4 && std::memcmp(bytes.data(), "FBPR", 4) == 0;
-    const bool executable = bytes.size() >= 2 && bytes[0] == 'M' && bytes[1] == 'Z';
-    if (!resources && !executable) return name + " exists and is not a resource or EXE file";
-    const int kind = DetectResourceKind(s);
-    if (language == TLanguage::pascal && kind == rkCpp) return "Cannot write Pascal resource to C++ resource file";
-    if (language == TLanguage::cpp && kind == rkPascal) return "Cannot write C++ resource to Pascal resource file";
+    if (std::string p = resourceTargetProblem(name, s, language == TLanguage::pascal); !p.empty()) return p;
     TResourceFile rf(&s, false, formatOf(language));
     if (s.status != stOk) return name + " is a damaged resource file";
     return {};

@@ -1,5 +1,7 @@
 #include "tv/stream/resourcekind.h"
 
+#include <cstring>
+
 #include "tv/stream/stream.h"
 
 bool findResourceHeader(TStream& s, long& base)
@@ -58,4 +60,19 @@ int DetectResourceKind(TStream& s)
     }
     s.seek(0);
     return kind;
+}
+
+std::string resourceTargetProblem(const std::string& name, TStream& s, bool pascal)
+{
+    char head[4] = {};
+    const long size = s.getSize();
+    s.seek(0);
+    if (size >= 4) s.read(head, 4);
+    const bool resources = size >= 4 && std::memcmp(head, "FBPR", 4) == 0;
+    const bool executable = size >= 2 && head[0] == 'M' && head[1] == 'Z';
+    const int kind = DetectResourceKind(s);
+    if (!resources && !executable) return name + " exists and is not a resource or EXE file";
+    if (pascal && kind == rkCpp) return "Cannot write Pascal resource to C++ resource file";
+    if (!pascal && kind == rkPascal) return "Cannot write C++ resource to Pascal resource file";
+    return {};
 }

@@ -6,6 +6,8 @@
 // Anything else, or fewer than 8 bytes left, ends the search.
 #pragma once
 
+#include <string>
+
 class TStream;
 
 enum {
@@ -26,3 +28,9 @@ bool findResourceHeader(TStream& s, long& base);
 // outside the file, counts as Pascal. A stream already in error
 // gives rkNone.
 int DetectResourceKind(TStream& s);
+
+// Why resources of one language may not be added to the existing file NAME
+// whose contents are on s: not a resource file nor an executable, or a
+// resource file of the other language. Empty when they may. Leaves the stream
+// at position 0.
+std::string resourceTargetProblem(const std::string& name, TStream& s, bool pascal);
